@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The one record of a playing session. Every handler of the main window reads
+// and writes its fields directly; nothing of it is ever saved.
+struct TGameState
+{
+    int pocet = 0;            // count of ticked numbers on the board; not clamped
+    int tipy[80] = {98};      // slot i: i+1 while number i+1 is ticked, 99 once unticked
+    int hra = 0;              // 0 none, 1 "1 : 10", 2 Lucky 10, 3 Sportka, 4 Keno
+    int vyh = 0;              // rounds won, both games
+    int proh = 0;             // rounds lost, both games
+    int konto = 1000;         // balance; may go negative
+    int zisk = 1000;          // balance after the last settled round; the profit while settling
+    int pozice = 1;           // strip slot 1..20 for the next "1 : 10" digit
+    int barva = 0;            // colour phase of the strip, 0 or 1
+    int cetnost[10] = {};     // how often each digit came up in "1 : 10"
+    int sazka = 0;            // stake of the current round
+    int vyhra = 0;            // paid out by the last Lucky-10 round
+    int tazene = 0;           // last generated digit or candidate number
+    int volba = 0;            // digit bet on in the current "1 : 10" round
+
+    // The record as a session starts it, with zisk copied from konto.
+    static TGameState Start();
+};
+
+extern TGameState GameState;
+
+// The pseudo-random source of the process: seeded once from the clock by the
+// main window, each value in 0 .. 2^31 - 1.
+void SeedRandom(std::int64_t seconds);
+int NextRandom();
+
+// For tests: values that NextRandom returns before it asks the generator again,
+// or a source that replaces the generator (it may throw). An empty source
+// restores the generator. The program itself never calls these.
+void ScriptRandom(std::vector<int> values);
+void SetRandomSource(std::function<int()> source);

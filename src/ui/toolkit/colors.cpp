@@ -1,0 +1,19 @@
+#include "ui/toolkit/colors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QColor clWindowText()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QColor clBtnFace()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+}
+
+QColor clWindow()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
+}

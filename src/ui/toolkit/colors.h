@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+// The desktop's named colours that the windows use, in one place. The fixed
+// ones have the classic values; window text and button face follow the
+// platform palette. The colour of an active window border varies between
+// desktops, so it is a fixed light grey here.
+inline const QColor clRed{255, 0, 0};
+inline const QColor clGreen{0, 128, 0};
+inline const QColor clSilver{192, 192, 192};
+inline const QColor clGray{128, 128, 128};
+inline const QColor clNavy{0, 0, 128};
+inline const QColor clYellow{255, 255, 0};
+inline const QColor clOlive{128, 128, 0};
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clWhite{255, 255, 255};
+inline const QColor clActiveBorder{180, 180, 180};
+
+QColor clWindowText();
+QColor clBtnFace();
+QColor clWindow();   // background of edit fields and grid cells
