@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+// The Lucky-10 prize table as a picture, drawn from Lucky10PayoutTable so that
+// it always shows what the game pays. Columns are the numbers of ticked
+// numbers, rows the numbers of hits, both from 10 downwards.
+
+inline const QColor kPrizePaysColour{0, 174, 0};
+inline const QColor kPrizeNothingColour{255, 51, 51};
+
+// 491 x 229 pixels, Format_RGB32.
+QImage DrawPrizeTablePicture();
+
+// The pixels of one cell, edges inclusive; hits 0..10, ticked 1..10. An empty
+// rectangle outside that range.
+QRect PrizeTableCellRect(int hits, int ticked);

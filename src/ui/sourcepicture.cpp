@@ -1,0 +1,89 @@
+#include "ui/sourcepicture.h"
+
+#include <QPainter>
+
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/fonts.h"
+
+namespace {
+
+constexpr int kWidth = 197;
+constexpr int kHeight = 195;
+constexpr int kAdvance = 8;        // every character cell is 8 px wide
+constexpr int kLinePitch = 17;
+constexpr int kFirstGlyphTop = 5;  // top of the capitals of the first line
+constexpr int kFontPixels = 13;
+
+// The editor is scrolled one column to the right, so the outer block starts
+// just left of the picture and loses part of its first letter; the block
+// inside the if is indented eight columns further.
+constexpr int kOuterX = -3;
+constexpr int kInnerX = kOuterX + 8 * kAdvance;
+
+struct SourceLine {
+    int x;
+    const char *text;
+};
+
+constexpr SourceLine kLines[] = {
+    {kOuterX, "barva=1;"},
+    {kOuterX, "else barva=0;"},
+    {kOuterX, "zisk=konto-zisk;"},
+    {kOuterX, "vyhra=zisk+sazka;"},
+    {kOuterX, "Form1->Image7->Hide();"},
+    {kOuterX, "Form1->Label3->Caption=konto;"},
+    {kInnerX, "if (zisk>=0)"},
+    {kInnerX, "{"},
+    {kInnerX, "++vyh;"},
+    {kInnerX, "Form1->Label27->Caption=vyh;"},
+    {kInnerX, "Form1->Image7->Hide();"},
+    {kInnerX, "Form1->Image8->Show();"},
+};
+
+bool IsWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+} // namespace
+
+QImage DrawSourcePicture()
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(kSourceBackground);
+
+    QFont regular = Courier(kFontPixels);
+    regular.setStyleStrategy(QFont::NoAntialias);
+    QFont bold = Courier(kFontPixels, true);
+    bold.setStyleStrategy(QFont::NoAntialias);
+
+    // Put the top of the capitals, not the font's ascent, on the grid.
+    const int ascent = -QFontMetrics(regular).boundingRect(QChar(u'F')).top();
+
+    QPainter painter(&image);
+    int top = kFirstGlyphTop;
+    for (const SourceLine &line : kLines) {
+        const QString text = QString::fromLatin1(line.text);
+        const int baseline = top + ascent;
+        // Split the line into words and single other characters; keywords
+        // are bold and numbers standing alone are navy, as the editor
+        // highlights them.
+        for (int i = 0; i < text.size();) {
+            int end = i + 1;
+            if (IsWordChar(text[i])) {
+                while (end < text.size() && IsWordChar(text[end]))
+                    ++end;
+            }
+            const QString token = text.mid(i, end - i);
+            const bool keyword = token == u"if" || token == u"else";
+            const bool number = token[0].isDigit();
+            painter.setFont(keyword ? bold : regular);
+            painter.setPen(number ? clNavy : clBlack);
+            for (int k = i; k < end; ++k)
+                painter.drawText(line.x + kAdvance * k, baseline, QString(text[k]));
+            i = end;
+        }
+        top += kLinePitch;
+    }
+    return image;
+}
