@@ -1,4 +1,6 @@
-int main()
+#include "app/kulomat.h"
+
+int main(int argc, char **argv)
 {
-    return 0;
+    return RunKulomat(argc, argv);
 }

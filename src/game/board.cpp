@@ -1,0 +1,28 @@
+// The number board of "Šťastných 10": handlers of the main window.
+#include "game/gamestate.h"
+#include "ui/mainwindow.h"
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/controls.h"
+
+#include <QCheckBox>
+
+void TForm1::CheckBoxClick(int n)
+{
+    TGameState &s = GameState;
+    if (CheckBox(n)->isChecked()) {
+        ++s.pocet;
+        s.tipy[n - 1] = n;
+    } else {
+        --s.pocet;
+        s.tipy[n - 1] = 99;
+    }
+    Label33->setFontColor(s.pocet > 10 || s.pocet <= 0 ? clRed : clActiveBorder);
+    Label33->setCaption(QString::number(s.pocet));
+}
+
+void TForm1::SpeedButton3Click()
+{
+    // Each box that really changes runs its own handler, which keeps the count.
+    for (QCheckBox *box : CheckBoxes)
+        box->setChecked(false);
+}

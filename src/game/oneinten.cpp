@@ -1,0 +1,107 @@
+#include "game/oneinten.h"
+
+#include "game/gamestate.h"
+#include "ui/mainwindow.h"
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/controls.h"
+
+#include <QPushButton>
+
+int MoodImageNumber(bool won, int count)
+{
+    if (count <= 5)
+        return won ? 3 : 4;
+    if (count <= 10)
+        return won ? 1 : 2;
+    return won ? 5 : 6;
+}
+
+StripPosition AdvanceStrip(StripPosition current)
+{
+    if (current.pozice < kStripSlots)
+        return {current.pozice + 1, current.barva};
+    return {1, current.barva == 0 ? 1 : 0};
+}
+
+QColor OneInTenStripColour(int barva)
+{
+    return barva == 0 ? clRed : clActiveBorder;
+}
+
+int SettleOneInTen(int konto, int sazka, bool won)
+{
+    return won ? konto + 9 * sazka : konto - sazka;
+}
+
+namespace {
+
+PictureBox *MoodImage(int number)
+{
+    switch (number) {
+    case 1: return Form1->Image1;
+    case 2: return Form1->Image2;
+    case 3: return Form1->Image3;
+    case 4: return Form1->Image4;
+    case 5: return Form1->Image5;
+    default: return Form1->Image6;
+    }
+}
+
+// Shows the one picture of a row that the count picks and hides the others.
+void ShowMood(bool won, int count)
+{
+    const int shown = MoodImageNumber(won, count);
+    const int row[3] = {won ? 3 : 4, won ? 1 : 2, won ? 5 : 6};
+    for (int number : row)
+        MoodImage(number)->setVisible(number == shown);
+}
+
+void HideMoodRow(bool won)
+{
+    for (int number : {won ? 1 : 2, won ? 3 : 4, won ? 5 : 6})
+        MoodImage(number)->hide();
+}
+
+} // namespace
+
+void PlayOneInTenRound()
+{
+    TGameState &s = GameState;
+    Form1->Label27->show();
+    Form1->Label28->show();
+    if (s.konto < 10)
+        Form1->Button1->click();
+
+    s.volba = Form1->RadioGroup1->itemIndex();
+    s.tazene = NextRandom() % 10;
+    Form1->Label5->setCaption(QString::number(s.tazene));
+
+    Label *slot = Form1->StripLabel(s.pozice);
+    slot->setCaption(QString::number(s.tazene));
+    slot->setFontColor(OneInTenStripColour(s.barva));
+    const StripPosition next = AdvanceStrip({s.pozice, s.barva});
+    s.pozice = next.pozice;
+    s.barva = next.barva;
+
+    ++s.cetnost[s.tazene];
+    Form1->StringGrid1->setCell(s.tazene, 1, QString::number(s.cetnost[s.tazene]));
+
+    s.sazka = Form1->CSpinEdit1->value();
+    const bool won = s.volba == s.tazene;
+    Form1->Label30->setFontColor(won ? clGreen : clRed);
+    s.konto = SettleOneInTen(s.konto, s.sazka, won);
+    if (won) {
+        ++s.vyh;
+        Form1->Label27->setCaption(QString::number(s.vyh));
+    } else {
+        ++s.proh;
+        Form1->Label28->setCaption(QString::number(s.proh));
+    }
+    HideMoodRow(!won);
+    ShowMood(won, won ? s.vyh : s.proh);
+
+    Form1->Label3->setCaption(QString::number(s.konto));
+    s.zisk = s.konto - s.zisk;
+    Form1->Label30->setCaption(QString::number(s.zisk));
+    s.zisk = s.konto;
+}

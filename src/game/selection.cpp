@@ -1,0 +1,147 @@
+// Choosing a game and the draw request: handlers of the main window.
+#include "game/selection.h"
+
+#include "game/gamestate.h"
+#include "game/lucky10.h"
+#include "game/oneinten.h"
+#include "ui/mainwindow.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/messagebox.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+
+std::function<void(int)> drawPause;
+
+void Pause(int milliseconds)
+{
+    if (drawPause)
+        drawPause(milliseconds);
+    else
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+// While alive, swallows every mouse and key event the application delivers.
+class InputDropper : public QObject
+{
+public:
+    InputDropper() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Holds the screen still after a round: the result and the hourglass are
+// painted first, then the thread sleeps, and whatever the player clicked or
+// typed meanwhile is dropped instead of being replayed afterwards.
+void HoldAfterRound(int milliseconds)
+{
+    Form1->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Pause(milliseconds);
+    InputDropper dropper;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void ShowUnavailable(const QString &game)
+{
+    ShowMessageBox(Form1, QStringLiteral("Ještě není naprogramována,\nsnad v příští verzi."), game,
+                   MessageIcon::Information);
+}
+
+} // namespace
+
+void SetDrawPause(std::function<void(int milliseconds)> pause)
+{
+    drawPause = std::move(pause);
+}
+
+void TForm1::Button4Click()
+{
+    Button4->setEnabled(false);
+    Button5->setEnabled(true);
+    CSpinEdit1->setEnabled(true);
+    Button8->setEnabled(true);
+    GameState.hra = 1;
+    GroupBox5->hide();
+    GroupBox1->show();
+    Label4->setCaption(QStringLiteral("vylosováno:"));
+    GroupBox2->setCaption(QStringLiteral("Historie generátoru "));
+    GroupBox3->setCaption(QStringLiteral("Četnost vylosovaných čísel"));
+    Label3->setCaption(QString::number(GameState.konto));
+    for (int column = 0; column < 10; ++column)
+        StringGrid1->setCell(column, 0, QString::number(column));
+}
+
+void TForm1::Button5Click()
+{
+    Button5->setEnabled(false);
+    Button4->setEnabled(true);
+    CSpinEdit1->setEnabled(true);
+    GameState.hra = 2;
+    GroupBox1->hide();
+    GroupBox5->show();
+    Label4->setCaption(QStringLiteral("uhodnuto:"));
+    GroupBox2->setCaption(QStringLiteral("Tažená čísla "));
+    GroupBox3->setCaption(QStringLiteral("# # # # #"));
+    Button8->setEnabled(true);
+    Label3->setCaption(QString::number(GameState.konto));
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 10; ++column)
+            StringGrid1->setCell(column, row, QStringLiteral("#"));
+}
+
+void TForm1::Button6Click()
+{
+    GameState.hra = 3;
+    ShowUnavailable(QStringLiteral("Sportka"));
+}
+
+void TForm1::Button7Click()
+{
+    GameState.hra = 4;
+    ShowUnavailable(QStringLiteral("Keno"));
+}
+
+void TForm1::CSpinEdit1Change()
+{
+    GameState.sazka = CSpinEdit1->value();
+}
+
+void TForm1::Button8Click()
+{
+    Button8->setCursor(Qt::WaitCursor);
+    Label27->show();
+    Label28->show();
+    // The test is against 10, not against the stake; a round may take the
+    // balance lower, and only the next request ends the program.
+    if (GameState.konto < 10)
+        Button1->click();
+    if (GameState.hra == 2)
+        PlayLucky10Round();
+    if (GameState.hra == 1)
+        PlayOneInTenRound();
+    HoldAfterRound(kDrawPauseMilliseconds);
+    Button8->setEnabled(true);
+    CSpinEdit1->setEnabled(true);
+    Button8->setCursor(Qt::ArrowCursor);
+}

@@ -1,0 +1,46 @@
+#include "ui/prizetablewindow.h"
+
+#include "ui/mainwindow.h"
+#include "ui/prizetablepicture.h"
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/fonts.h"
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3()
+    : Form(QStringLiteral("Form3"), QStringLiteral("tabulka výher"), QPoint(1, 97), QSize(489, 226), Border::Single)
+{
+    setBackground(clBtnFace());
+    setFont(WindowFont());
+    Image1 = new PictureBox(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture());
+    Image1->hide();
+    Label1 = new Label(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(), clWindowText());
+    connect(Image1, &PictureBox::clicked, this, &TForm3::Image1Click);
+    connect(this, &Form::clicked, this, &TForm3::FormClick);
+}
+
+void TForm3::Image1Click()
+{
+    close();
+}
+
+void TForm3::FormClick()
+{
+    close();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    Form3->Image1->hide();
+    Form3->showAndRaise();
+    Form3->Label1->show();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    Form3->Label1->hide();
+    Form3->setOuterSize(QSize(496, 253));
+    Form3->showAndRaise();
+    Form3->Image1->show();
+}

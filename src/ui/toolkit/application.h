@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The application title: the name the desktop lists the program under and the
+// caption of the error box.
+inline const QString kApplicationTitle = QStringLiteral("Kulomat v. 0.7");
+
+// The application object. It shows an exception that escapes an event handler
+// in the error box and lets the loop go on, and it keeps the request to end the
+// program that closing the main window makes.
+class Application : public QApplication
+{
+public:
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Runs the event loop until the end is requested.
+    static int Run();
+
+    // Asks the running loop to stop once control is back in it; the caller
+    // runs on to its end. Without a running loop only the request is kept.
+    static void RequestEnd();
+    static bool EndRequested();
+};
+
+// The error box: stop icon, OK, the application title as caption, and the
+// message with a "." appended when its last character sorts after ".".
+void ShowErrorBox(const QString &message);

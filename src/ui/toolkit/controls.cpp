@@ -1,0 +1,276 @@
+#include "ui/toolkit/controls.h"
+
+#include "ui/toolkit/colors.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace {
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
+             const QFont &font, const QColor &fontColour)
+    : QLabel(parent)
+{
+    setObjectName(objectName);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setFont(font);
+    setFontColor(fontColour);
+    move(place);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    const QFontMetrics metrics(font());
+    resize(qMax(metrics.horizontalAdvance(caption), 1), metrics.height());
+}
+
+void Label::setFontColor(const QColor &colour)
+{
+    SetTextColour(this, colour);
+}
+
+QColor Label::fontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void Label::setBackground(const QColor &colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+GroupBox::GroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+                   const QFont &font, const QColor &fontColour)
+    : QGroupBox(caption, parent)
+{
+    setObjectName(objectName);
+    setFont(font);
+    SetTextColour(this, fontColour);
+    setGeometry(place);
+}
+
+void GroupBox::paintEvent(QPaintEvent *)
+{
+    // The frame starts half a text line down, a white line under a grey one;
+    // the caption interrupts its top edge at x 8.
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int textHeight = metrics.height();
+    QRect frame(0, textHeight / 2 - 1, width(), height() - (textHeight / 2 - 1));
+    painter.setPen(clWhite);
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
+    painter.setPen(clGray);
+    painter.drawRect(frame.adjusted(0, 0, -2, -2));
+    if (title().isEmpty())
+        return;
+    const QRect textRect(8, 0, metrics.horizontalAdvance(title()), textHeight);
+    painter.fillRect(textRect, palette().color(backgroundRole()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+}
+
+PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &place, const QImage &picture)
+    : QWidget(parent)
+    , picture_(picture)
+{
+    setObjectName(objectName);
+    setGeometry(place);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+SpeedButton::SpeedButton(const QString &objectName, QWidget *parent, const QRect &place,
+                         const QString &caption, const QFont &font, const QColor &fontColour)
+    : QToolButton(parent)
+{
+    setObjectName(objectName);
+    setText(caption);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(font);
+    SetTextColour(this, fontColour);
+    setGeometry(place);
+}
+
+SpinEdit::SpinEdit(const QString &objectName, QWidget *parent, const QRect &place, int minimum,
+                   int maximum, int increment, int value)
+    : QSpinBox(parent)
+{
+    setObjectName(objectName);
+    setRange(minimum, maximum);
+    setSingleStep(increment);
+    setValue(value);
+    setAccelerated(false);
+    lineEdit()->setReadOnly(true);
+    setGeometry(place);
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        QSpinBox::keyPressEvent(event);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    if (!event->text().isEmpty() && event->modifiers() == Qt::NoModifier
+        && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter
+        && event->key() != Qt::Key_Escape && event->key() != Qt::Key_Tab) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
+
+RadioGroup::RadioGroup(const QString &objectName, QWidget *parent, const QRect &place,
+                       const QString &caption, const QStringList &items, int columns)
+    : GroupBox(objectName, parent, place, caption, parent->font(), parent->palette().color(QPalette::WindowText))
+    , group_(new QButtonGroup(this))
+{
+    // Items fill the area under the caption column by column, in equal cells.
+    const int top = QFontMetrics(font()).height();
+    const int rows = (int(items.size()) + columns - 1) / columns;
+    const int columnWidth = (width() - 16) / columns;
+    const int rowHeight = (height() - top - 4) / rows;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items.at(i), this);
+        button->setObjectName(objectName + QStringLiteral("Item") + QString::number(i));
+        button->setGeometry(8 + (i / rows) * columnWidth, top + (i % rows) * rowHeight, columnWidth, rowHeight);
+        group_->addButton(button, i);
+        items_.append(button);
+    }
+    setItemIndex(0);
+}
+
+int RadioGroup::itemIndex() const
+{
+    return group_->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    items_.at(index)->setChecked(true);
+}
+
+StringGrid::StringGrid(const QString &objectName, QWidget *parent, const QRect &place, int columns,
+                       int rows, int cellWidth, int cellHeight)
+    : QWidget(parent)
+    , columns_(columns)
+    , rows_(rows)
+    , cellWidth_(cellWidth)
+    , cellHeight_(cellHeight)
+{
+    setObjectName(objectName);
+    for (int i = 0; i < columns * rows; ++i)
+        cells_.append(QString());
+    setFocusPolicy(Qt::ClickFocus);
+    setGeometry(place);
+}
+
+QString StringGrid::cell(int column, int row) const
+{
+    return cells_.at(row * columns_ + column);
+}
+
+void StringGrid::setCell(int column, int row, const QString &text)
+{
+    QString &cell = cells_[row * columns_ + column];
+    if (cell == text)
+        return;
+    cell = text;
+    update(cellRect(column, row));
+}
+
+QRect StringGrid::cellRect(int column, int row) const
+{
+    return QRect(column * (cellWidth_ + 1), row * (cellHeight_ + 1), cellWidth_, cellHeight_);
+}
+
+void StringGrid::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), clSilver);   // what shows between the cells are the lines
+    painter.setFont(font());
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const QRect r = cellRect(column, row);
+            painter.fillRect(r, row == 0 ? clGray : clWindow());
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             cell(column, row));
+        }
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(clBlack, 1, Qt::DotLine));
+        painter.drawRect(cellRect(currentColumn_, currentRow_).adjusted(0, 0, -1, -1));
+    }
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int column = pos.x() / (cellWidth_ + 1);
+    const int row = pos.y() / (cellHeight_ + 1);
+    event->accept();
+    // The header row is fixed; only cells of the other rows become current.
+    if (column >= columns_ || row >= rows_ || row == 0)
+        return;
+    currentColumn_ = column;
+    currentRow_ = row;
+    update();
+}

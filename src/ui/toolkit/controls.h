@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVector>
+
+class QButtonGroup;
+class QRadioButton;
+
+// A label that sizes itself to its text, growing to the right from its left edge.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    Label(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
+          const QFont &font, const QColor &fontColour);
+
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+    void setFontColor(const QColor &colour);
+    QColor fontColor() const;
+
+    // Paints the label's own background instead of letting the parent's show.
+    void setBackground(const QColor &colour);
+};
+
+// A group box with a classic etched frame and its caption in the frame's top
+// edge, in the box's font and font colour. Its children are placed by hand.
+class GroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    GroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+             const QFont &font, const QColor &fontColour);
+
+    void setCaption(const QString &caption) { setTitle(caption); }
+    QString caption() const { return title(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A picture drawn at its top-left corner in its own size, neither scaled nor
+// centred. It takes the clicks on it; clicked() reports them.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    PictureBox(const QString &objectName, QWidget *parent, const QRect &place, const QImage &picture);
+
+    const QImage &picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+// A flat button that never takes the keyboard focus.
+class SpeedButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    SpeedButton(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+                const QFont &font, const QColor &fontColour);
+};
+
+// A number field whose value changes only by its arrows and the Up and Down
+// keys, one step at a time and clamped to its limits; typing is refused with a beep.
+class SpinEdit : public QSpinBox
+{
+    Q_OBJECT
+public:
+    SpinEdit(const QString &objectName, QWidget *parent, const QRect &place, int minimum, int maximum,
+             int increment, int value);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+};
+
+// A group box of radio buttons laid out column by column, one always selected.
+class RadioGroup : public GroupBox
+{
+    Q_OBJECT
+public:
+    RadioGroup(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+               const QStringList &items, int columns);
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QRadioButton *item(int index) const { return items_.at(index); }
+    int count() const { return int(items_.size()); }
+
+private:
+    QVector<QRadioButton *> items_;
+    QButtonGroup *group_;
+};
+
+// A grid of text cells of equal size with one-pixel lines after every column and
+// row, the top row a fixed header. Clicks only move the current cell.
+class StringGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    StringGrid(const QString &objectName, QWidget *parent, const QRect &place, int columns, int rows,
+               int cellWidth, int cellHeight);
+
+    int columnCount() const { return columns_; }
+    int rowCount() const { return rows_; }
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString &text);
+    int currentColumn() const { return currentColumn_; }
+    int currentRow() const { return currentRow_; }
+    QRect cellRect(int column, int row) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int columns_;
+    int rows_;
+    int cellWidth_;
+    int cellHeight_;
+    QStringList cells_;
+    int currentColumn_ = 0;
+    int currentRow_ = 1;
+};

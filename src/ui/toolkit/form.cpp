@@ -1,0 +1,122 @@
+#include "ui/toolkit/form.h"
+
+#include "ui/toolkit/application.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+Form::Form(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
+           Border border)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Window;
+    if (border == Border::None)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setFixedSize(clientSize);
+    move(place);
+    connect(new SurfaceClicks(this), &SurfaceClicks::clicked, this, &Form::clicked);
+}
+
+void Form::setBackground(const QColor &colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void Form::setOuterSize(QSize outer)
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize(outer - frame);
+}
+
+void Form::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::showModal()
+{
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    showAndRaise();
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // A focused push button answers Enter itself; anything else that lets
+    // Enter pass on ends here, at the default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && defaultButton_
+        && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (mainForm_) {
+        // The main window stays on screen until the loop has stopped.
+        Application::RequestEnd();
+        event->ignore();
+        return;
+    }
+    if (modalLoop_)
+        modalLoop_->exit(0);
+    event->accept();
+}
+
+SurfaceClicks::SurfaceClicks(QWidget *surface)
+    : QObject(surface)
+    , surface_(surface)
+{
+    surface->installEventFilter(this);
+}
+
+bool SurfaceClicks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != surface_)
+        return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    // Events that a child passed on arrive here too; they are over that child.
+    const QPoint pos = mouse->position().toPoint();
+    const bool onSurface = surface_->rect().contains(pos) && !surface_->childAt(pos);
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressed_ = onSurface;
+        return onSurface;
+    }
+    if (!pressed_)
+        return false;
+    pressed_ = false;
+    if (onSurface)
+        emit clicked();
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+class QPushButton;
+class QEventLoop;
+
+enum class Border { Single, None };
+
+// A top-level window placed and sized from a fixed layout. Beyond QWidget it
+// reports clicks on its bare surface, clicks a default button on Enter, can be
+// shown modally with a nested loop, and knows whether closing it ends the
+// program (the main window) or only hides it.
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    // place is the outer top-left corner on the screen, clientSize the size
+    // of the area inside the frame; the user cannot resize the window.
+    Form(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
+         Border border);
+
+    void setBackground(const QColor &colour);
+    void setDefaultButton(QPushButton *button);
+    QPushButton *defaultButton() const { return defaultButton_; }
+
+    // Closing the main window asks the program to end.
+    void setMainForm(bool main) { mainForm_ = main; }
+
+    // Sets the size including frame and title bar, as far as the desktop tells them.
+    void setOuterSize(QSize outer);
+
+    // Shows the window, keeps every other window from taking input, and runs a
+    // nested loop until the window is closed.
+    void showModal();
+    bool isShownModally() const { return modalLoop_ != nullptr; }
+
+    // Makes the window visible without blocking, or brings it to the front.
+    void showAndRaise();
+
+signals:
+    // A click, press and release, on the window where no visible control lies.
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPushButton *defaultButton_ = nullptr;
+    QEventLoop *modalLoop_ = nullptr;
+    bool mainForm_ = false;
+};
+
+// Turns a press and release of the left button on a widget's own surface, not
+// on one of its visible children, into clicked(). A press that belongs to the
+// surface is consumed there, so it does not reach the widget's parent.
+class SurfaceClicks : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SurfaceClicks(QWidget *surface);
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *surface_;
+    bool pressed_ = false;
+};
