@@ -1,0 +1,139 @@
+#pragma once
+
+// Shared helpers of the widget tests: the application object, a fresh set of
+// windows, and a watcher that answers the message boxes a handler opens.
+
+#include "game/gamestate.h"
+#include "game/selection.h"
+#include "ui/aboutwindow.h"
+#include "ui/gameinfowindow.h"
+#include "ui/mainwindow.h"
+#include "ui/prizetablewindow.h"
+#include "ui/toolkit/application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// Runs a test class under our own application object, which shows escaping
+// exceptions in the error box as the program does.
+#define KULOMAT_TEST_MAIN(TestClass)                                                                        \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        Application app(argc, argv);                                                                         \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
+
+// A fresh session: the start record, a scripted-free generator, all four
+// windows built as at start-up, and the pause after a draw skipped unless a
+// test asks for the real one.
+struct Session
+{
+    explicit Session(bool realPause = false)
+    {
+        GameState = TGameState::Start();
+        ScriptRandom({});
+        SetRandomSource({});
+        if (!realPause)
+            SetDrawPause([](int) {});
+        form1 = std::make_unique<TForm1>();
+        form3 = std::make_unique<TForm3>();
+        Form3 = form3.get();
+        form4 = std::make_unique<TForm4>();
+        Form4 = form4.get();
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+    }
+    ~Session()
+    {
+        SetDrawPause({});
+        ScriptRandom({});
+        SetRandomSource({});
+        form2.reset();
+        form4.reset();
+        form3.reset();
+        form1.reset();
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+    }
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    TForm1 *main() const { return form1.get(); }
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<TForm2> form2;
+};
+
+// Watches for modal windows while a handler runs: every message box that comes
+// up is recorded and answered with OK; other modal windows are closed. Polls
+// against a deadline, so a box that never comes shows as an empty record.
+class ModalWatcher : public QObject
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget *parent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        QString objectName;
+    };
+
+    explicit ModalWatcher(int deadlineMs = 10000)
+        : deadline_(deadlineMs)
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalWatcher::poll);
+        timer_.start(5);
+    }
+
+    QList<Box> boxes;
+    // Called with each modal window before it is closed, to look at it or
+    // to act while it is up.
+    std::function<void(QWidget *)> onModal;
+
+private:
+    void poll()
+    {
+        if (deadline_.hasExpired()) {
+            timer_.stop();
+            return;
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == last_)
+            return;
+        last_ = modal;
+        if (onModal)
+            onModal(modal);
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxes.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget(),
+                          box->windowModality(), box->objectName()});
+            box->button(QMessageBox::Ok)->click();
+        } else {
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    QDeadlineTimer deadline_;
+    QPointer<QWidget> last_;
+};
+
+// Ticks number n on the board as the player does, with the mouse.
+inline void ClickBox(TForm1 *form, int n)
+{
+    QCheckBox *box = form->CheckBox(n);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
