@@ -40,6 +40,7 @@ struct Session
     explicit Session(bool realPause = false)
     {
         GameState = TGameState::Start();
+        Application::ForgetEndRequest();
         ScriptRandom({});
         SetRandomSource({});
         if (!realPause)
@@ -57,6 +58,7 @@ struct Session
         SetDrawPause({});
         ScriptRandom({});
         SetRandomSource({});
+        Application::ForgetEndRequest();
         form2.reset();
         form4.reset();
         form3.reset();

@@ -6,7 +6,8 @@ class GroupBox;
 class Label;
 class PictureBox;
 
-// The about box "techinfo", shown modally; a click on its bare surface closes it.
+// The about box "techinfo", shown modally; a click on its bare surface closes
+// it, a click on a text, the picture or the rule does nothing.
 class TForm4 : public Form
 {
     Q_OBJECT
@@ -14,8 +15,8 @@ public:
     TForm4();
 
     Label *Label1;
-    Label *Label2;
-    Label *Label3;
+    Label *Label2;   // declared by the layout, never placed: empty and hidden
+    Label *Label3;   // likewise
     PictureBox *Image1;
     Label *Label4;
     Label *Label5;

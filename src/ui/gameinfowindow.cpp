@@ -7,24 +7,49 @@
 
 TForm2 *Form2 = nullptr;
 
+namespace {
+
+// Captions end at x 52, just before the addresses, whatever the font makes of their width.
+constexpr int kCaptionRight = 52;
+constexpr int kAddressLeft = 56;
+
+Label *Caption(const QString &name, GroupBox *box, int top, const QString &text)
+{
+    auto *label = new Label(name, box, {0, top}, text, WindowFont(), clWindowText());
+    label->move(kCaptionRight - label->width(), top);
+    return label;
+}
+
+// The addresses are only shown, never opened.
+Label *Address(const QString &name, GroupBox *box, int top, const QString &address)
+{
+    return new Label(name, box, {kAddressLeft, top}, address, WindowFont(), clNavy);
+}
+
+} // namespace
+
 TForm2::TForm2()
     : Form(QStringLiteral("Form2"), QStringLiteral("o hře"), QPoint(248, 96), QSize(428, 109), Border::None)
 {
     setBackground(clBtnFace());
     setFont(WindowFont());
+    // The hand shows over the whole window, the texts included.
     setCursor(Qt::PointingHandCursor);
-    GroupBox1 = new GroupBox(QStringLiteral("GroupBox1"), this, {33, 8, 361, 89}, QStringLiteral("Šťastných 10"), WindowFont(), clWindowText());
+    GroupBox1 = new GroupBox(QStringLiteral("GroupBox1"), this, {33, 8, 361, 89}, QStringLiteral("Šťastných 10"),
+                             WindowFont(), clWindowText());
     GroupBox1->hide();
-    const QFont font = WindowFont();
-    Label10 = new Label(QStringLiteral("Label10"), GroupBox1, {32, 20}, QStringLiteral("info:"), font, clWindowText());
-    Label12 = new Label(QStringLiteral("Label12"), GroupBox1, {56, 20}, QStringLiteral("http://www.example.org/stastnych10/grafy/"), font, clNavy);
-    Label9 = new Label(QStringLiteral("Label9"), GroupBox1, {8, 36}, QStringLiteral("statistika:"), font, clWindowText());
-    Label11 = new Label(QStringLiteral("Label11"), GroupBox1, {56, 36}, QStringLiteral("http://www.example.org/stastnych10/"), font, clNavy);
-    Label13 = new Label(QStringLiteral("Label13"), GroupBox1, {12, 52}, QStringLiteral("pravidla:"), font, clWindowText());
-    Label14 = new Label(QStringLiteral("Label14"), GroupBox1, {56, 52}, QStringLiteral("http://www.example.org/stastnych10/pravidla/"), font, clNavy);
-    Label1 = new Label(QStringLiteral("Label1"), GroupBox1, {8, 68}, QStringLiteral("výsledky:"), font, clWindowText());
-    Label2 = new Label(QStringLiteral("Label2"), GroupBox1, {56, 68}, QStringLiteral("http://www.example.org/stastnych10/vysledky/"), font, clNavy);
+
+    // Charts of past results, the game's main page, the rules, the results.
+    Label10 = Caption(QStringLiteral("Label10"), GroupBox1, 20, QStringLiteral("info:"));
+    Label12 = Address(QStringLiteral("Label12"), GroupBox1, 20, QStringLiteral("https://www.example.org/stastnych10/grafy/"));
     Label12->setBackground(clActiveBorder);
+    Label9 = Caption(QStringLiteral("Label9"), GroupBox1, 36, QStringLiteral("statistika:"));
+    Label11 = Address(QStringLiteral("Label11"), GroupBox1, 36, QStringLiteral("https://www.example.org/stastnych10/"));
+    Label13 = Caption(QStringLiteral("Label13"), GroupBox1, 52, QStringLiteral("pravidla:"));
+    Label14 = Address(QStringLiteral("Label14"), GroupBox1, 52, QStringLiteral("https://www.example.org/stastnych10/pravidla/"));
+    Label1 = Caption(QStringLiteral("Label1"), GroupBox1, 68, QStringLiteral("výsledky:"));
+    Label2 = Address(QStringLiteral("Label2"), GroupBox1, 68, QStringLiteral("https://www.example.org/stastnych10/vysledky/"));
+
     connect(this, &Form::clicked, this, &TForm2::FormClick);
     connect(new SurfaceClicks(GroupBox1), &SurfaceClicks::clicked, this, &TForm2::GroupBox1Click);
 }
@@ -39,6 +64,7 @@ void TForm2::GroupBox1Click()
     close();
 }
 
+// The group box stays visible once shown; hiding the window hides it with the window.
 void TForm1::SpeedButton4Click()
 {
     Form2->showAndRaise();

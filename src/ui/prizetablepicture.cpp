@@ -44,12 +44,22 @@ constexpr int kBlankAdvance = 5;
 constexpr int kTextRightMargin = 2;
 
 QFont TitleFont() { return Verdana(15, true); }
-QFont HeaderFont() { return MsSansSerif(12, true); }
+// The digits of the table are plain Liberation Sans, whatever stands in for
+// the windows' own font.
+QFont DigitFont(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont HeaderFont() { return DigitFont(12, true); }
 QFont CellFont()
 {
     // Antialiased 10 px digits are 7 px wide and would touch at a 7 px step;
     // crisp glyphs are 6 px wide and leave a clean column between digits.
-    QFont font = MsSansSerif(14);
+    QFont font = DigitFont(14, false);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

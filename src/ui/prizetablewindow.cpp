@@ -9,13 +9,16 @@
 TForm3 *Form3 = nullptr;
 
 TForm3::TForm3()
-    : Form(QStringLiteral("Form3"), QStringLiteral("tabulka výher"), QPoint(1, 97), QSize(489, 226), Border::Single)
+    : Form(QStringLiteral("Form3"), QStringLiteral("tabulka výher"), QPoint(1, 97), QSize(489, 226),
+           Border::Single)
 {
     setBackground(clBtnFace());
     setFont(WindowFont());
+    // The picture is a little larger than its box; the box shows its top-left part.
     Image1 = new PictureBox(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture());
     Image1->hide();
-    Label1 = new Label(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(), clWindowText());
+    Label1 = new Label(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(),
+                       clWindowText());
     connect(Image1, &PictureBox::clicked, this, &TForm3::Image1Click);
     connect(this, &Form::clicked, this, &TForm3::FormClick);
 }
@@ -30,6 +33,8 @@ void TForm3::FormClick()
     close();
 }
 
+// The line for "1 : 10". The window keeps whatever size it has, also the
+// larger one the picture gave it.
 void TForm1::SpeedButton2Click()
 {
     Form3->Image1->hide();
@@ -37,6 +42,7 @@ void TForm1::SpeedButton2Click()
     Form3->Label1->show();
 }
 
+// The Lucky-10 table as a picture; the window grows to hold it.
 void TForm1::SpeedButton1Click()
 {
     Form3->Label1->hide();

@@ -6,7 +6,7 @@ class Label;
 class PictureBox;
 
 // The prize table: the line "1:10 > 9x" for "1 : 10" or the picture of the
-// Lucky-10 payout table. Modeless; a click into it hides it.
+// Lucky-10 payout table. Modeless; a click into it, beside the line, hides it.
 class TForm3 : public Form
 {
     Q_OBJECT

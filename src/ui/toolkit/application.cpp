@@ -56,6 +56,11 @@ bool Application::EndRequested()
     return endRequested;
 }
 
+void Application::ForgetEndRequest()
+{
+    endRequested = false;
+}
+
 void ShowErrorBox(const QString &message)
 {
     QString text = message;

@@ -25,6 +25,8 @@ public:
     // runs on to its end. Without a running loop only the request is kept.
     static void RequestEnd();
     static bool EndRequested();
+    // For tests that play several sessions in one process.
+    static void ForgetEndRequest();
 };
 
 // The error box: stop icon, OK, the application title as caption, and the

@@ -2,11 +2,12 @@
 
 namespace {
 
-QFont MakeFont(const QString &family, int pixels, bool bold)
+QFont MakeFont(const QString &family, int pixels, bool bold, int stretch = QFont::Unstretched)
 {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setStretch(stretch);
     return font;
 }
 
@@ -19,7 +20,9 @@ QFont Verdana(int pixels, bool bold)
 
 QFont MsSansSerif(int pixels, bool bold)
 {
-    return MakeFont(QStringLiteral("Liberation Sans"), pixels, bold);
+    // MS Sans Serif's letters are narrower than Arial's, whose metrics Liberation
+    // Sans shares: at 92 % width the texts take the room the layout gives them.
+    return MakeFont(QStringLiteral("Liberation Sans"), pixels, bold, 92);
 }
 
 QFont Courier(int pixels, bool bold)

@@ -5,7 +5,7 @@
 // The three typefaces of the layout and what stands in for them here. Sizes
 // are character heights in pixels.
 QFont Verdana(int pixels, bool bold = false);       // DejaVu Sans
-QFont MsSansSerif(int pixels, bool bold = false);   // Liberation Sans
+QFont MsSansSerif(int pixels, bool bold = false);   // Liberation Sans, narrowed
 QFont Courier(int pixels, bool bold = false);       // Liberation Mono
 
 // Verdana 13 px: captions of group boxes, headings, the strip and the board.

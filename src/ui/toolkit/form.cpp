@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 Form::Form(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
            Border border)
@@ -41,8 +42,23 @@ void Form::setDefaultButton(QPushButton *button)
 
 void Form::setOuterSize(QSize outer)
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(outer - frame);
+    outerSize_ = outer;
+    applyOuterSize();
+}
+
+void Form::applyOuterSize()
+{
+    if (!outerSize_.isValid())
+        return;
+    // The platform window knows the frame; a window never shown has none yet.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setFixedSize(outerSize_.shrunkBy(frame));
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    applyOuterSize();
 }
 
 void Form::showAndRaise()

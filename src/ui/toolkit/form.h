@@ -29,7 +29,8 @@ public:
     // Closing the main window asks the program to end.
     void setMainForm(bool main) { mainForm_ = main; }
 
-    // Sets the size including frame and title bar, as far as the desktop tells them.
+    // Sets the size including frame and title bar, as far as the desktop tells
+    // them; a window not shown yet learns its frame, and takes the size, when shown.
     void setOuterSize(QSize outer);
 
     // Shows the window, keeps every other window from taking input, and runs a
@@ -47,9 +48,13 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void applyOuterSize();
+
     QPushButton *defaultButton_ = nullptr;
+    QSize outerSize_;
     QEventLoop *modalLoop_ = nullptr;
     bool mainForm_ = false;
 };

@@ -1,0 +1,357 @@
+// Choosing a game with the four game buttons, the stake spinner, and the draw
+// request: what each handler changes, the pause after a round with its
+// hourglass, and the input given during the pause being dropped.
+
+#include "testsupport.h"
+
+#include "ui/toolkit/controls.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+const QString kUnavailable = QStringLiteral("Ještě není naprogramována,\nsnad v příští verzi.");
+
+// Everything on the main window that choosing a game may change.
+QStringList Screen(TForm1 *f)
+{
+    QStringList state;
+    state << QStringLiteral("panels %1 %2").arg(f->GroupBox1->isHidden()).arg(f->GroupBox5->isHidden());
+    state << QStringLiteral("enabled %1 %2 %3 %4 %5 %6")
+                 .arg(f->Button4->isEnabled())
+                 .arg(f->Button5->isEnabled())
+                 .arg(f->Button6->isEnabled())
+                 .arg(f->Button7->isEnabled())
+                 .arg(f->Button8->isEnabled())
+                 .arg(f->CSpinEdit1->isEnabled());
+    state << f->Label3->caption() << f->Label4->caption() << f->Label5->caption() << f->GroupBox2->caption()
+          << f->GroupBox3->caption();
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 10; ++column)
+            state << f->StringGrid1->cell(column, row);
+    for (int slot = 1; slot <= 20; ++slot)
+        state << f->StripLabel(slot)->caption();
+    return state;
+}
+
+QStringList GridRow(TForm1 *f, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < 10; ++column)
+        cells << f->StringGrid1->cell(column, row);
+    return cells;
+}
+
+QPushButton *GameButton(TForm1 *f, int number)
+{
+    switch (number) {
+    case 4: return f->Button4;
+    case 5: return f->Button5;
+    case 6: return f->Button6;
+    default: return f->Button7;
+    }
+}
+
+// A click on Losuj as the window system would hand it over later: queued.
+void PostClick(QWidget *button, bool byKey)
+{
+    const QPointF centre = QRectF(button->rect()).center();
+    if (byKey) {
+        QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        return;
+    }
+    const QPointF global = button->mapToGlobal(centre);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+} // namespace
+
+class TestSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // "1 : 10" disables itself, opens the digit panel and its captions, and
+    // numbers the grid header while leaving the counts row alone.
+    void oneInTenButtonSetsUpItsPanel()
+    {
+        Session s;
+        TForm1 *f = s.main();
+        f->StringGrid1->setCell(4, 1, QStringLiteral("x"));
+        GameState.konto = 555;
+        f->Button4->click();
+
+        QCOMPARE(GameState.hra, 1);
+        QVERIFY(!f->Button4->isEnabled());
+        QVERIFY(f->Button5->isEnabled());
+        QVERIFY(f->CSpinEdit1->isEnabled());
+        QVERIFY(f->Button8->isEnabled());
+        QVERIFY(f->GroupBox5->isHidden());
+        QVERIFY(!f->GroupBox1->isHidden());
+        QCOMPARE(f->Label4->caption(), QStringLiteral("vylosováno:"));
+        QCOMPARE(f->GroupBox2->caption(), QStringLiteral("Historie generátoru "));
+        QCOMPARE(f->GroupBox3->caption(), QStringLiteral("Četnost vylosovaných čísel"));
+        QCOMPARE(f->Label3->caption(), QStringLiteral("555"));
+        QCOMPARE(GridRow(f, 0), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        QCOMPARE(GridRow(f, 1), QStringList({"#", "#", "#", "#", "x", "#", "#", "#", "#", "#"}));
+    }
+
+    // "Šťastných 10" disables itself, opens the board panel and its captions,
+    // and fills the whole grid with "#".
+    void lucky10ButtonSetsUpItsPanel()
+    {
+        Session s;
+        TForm1 *f = s.main();
+        f->Button4->click();
+        f->StringGrid1->setCell(4, 1, QStringLiteral("3"));
+        GameState.konto = 730;
+        f->Button5->click();
+
+        QCOMPARE(GameState.hra, 2);
+        QVERIFY(!f->Button5->isEnabled());
+        QVERIFY(f->Button4->isEnabled());
+        QVERIFY(f->CSpinEdit1->isEnabled());
+        QVERIFY(f->Button8->isEnabled());
+        QVERIFY(f->GroupBox1->isHidden());
+        QVERIFY(!f->GroupBox5->isHidden());
+        QCOMPARE(f->Label4->caption(), QStringLiteral("uhodnuto:"));
+        QCOMPARE(f->GroupBox2->caption(), QStringLiteral("Tažená čísla "));
+        QCOMPARE(f->GroupBox3->caption(), QStringLiteral("# # # # #"));
+        QCOMPARE(f->Label3->caption(), QStringLiteral("730"));
+        const QStringList hashes(10, QStringLiteral("#"));
+        QCOMPARE(GridRow(f, 0), hashes);
+        QCOMPARE(GridRow(f, 1), hashes);
+    }
+
+    // Pressing either playable game shows the unchanged balance again.
+    void gameButtonShowsBalanceAgain_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("1 : 10") << 4;
+        QTest::newRow("Šťastných 10") << 5;
+    }
+    void gameButtonShowsBalanceAgain()
+    {
+        QFETCH(int, button);
+        Session s;
+        TForm1 *f = s.main();
+        f->Label3->setCaption(QStringLiteral("stale"));
+        GameState.konto = 1234;
+        GameState.zisk = 1234;
+        GameButton(f, button)->click();
+        QCOMPARE(GameState.konto, 1234);
+        QCOMPARE(f->Label3->caption(), QStringLiteral("1234"));
+    }
+
+    // Sportka and Keno only record the choice and say, in a box of the main
+    // window, that they are not there yet; nothing on the window changes.
+    void unavailableGameOnlyTellsSo_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("before");   // game button pressed first, 0 for none
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("hra");
+        QTest::newRow("Sportka at start") << 6 << 0 << "Sportka" << 3;
+        QTest::newRow("Keno at start") << 7 << 0 << "Keno" << 4;
+        QTest::newRow("Sportka after 1 : 10") << 6 << 4 << "Sportka" << 3;
+        QTest::newRow("Keno after Šťastných 10") << 7 << 5 << "Keno" << 4;
+    }
+    void unavailableGameOnlyTellsSo()
+    {
+        QFETCH(int, button);
+        QFETCH(int, before);
+        QFETCH(QString, title);
+        QFETCH(int, hra);
+        Session s;
+        TForm1 *f = s.main();
+        if (before)
+            GameButton(f, before)->click();
+        const QStringList screen = Screen(f);
+        const TGameState state = GameState;
+
+        ModalWatcher watcher;
+        GameButton(f, button)->click();
+
+        QCOMPARE(watcher.boxes.size(), 1);
+        const ModalWatcher::Box &box = watcher.boxes.first();
+        QCOMPARE(box.title, title);
+        QCOMPARE(box.text, kUnavailable);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.parent, static_cast<QWidget *>(f));
+        QCOMPARE(box.modality, Qt::ApplicationModal);
+        QCOMPARE(GameState.hra, hra);
+        QCOMPARE(Screen(f), screen);
+        QCOMPARE(GameState.konto, state.konto);
+        QCOMPARE(GameState.pozice, state.pozice);
+        if (!before) {
+            QVERIFY(!f->Button8->isEnabled());
+            QVERIFY(!f->CSpinEdit1->isEnabled());
+        }
+    }
+
+    // The spinner's value becomes the stake as soon as it changes.
+    void spinnerSetsStake()
+    {
+        Session s;
+        s.main()->Button4->click();
+        s.main()->CSpinEdit1->setValue(370);
+        QCOMPARE(GameState.sazka, 370);
+        s.main()->CSpinEdit1->setValue(20);
+        QCOMPARE(GameState.sazka, 20);
+    }
+
+    // The draw request plays the chosen round first and then pauses 500 ms
+    // with the result and the hourglass on screen; afterwards Losuj and the
+    // spinner are enabled and the arrow cursor is back.
+    void drawShowsResultAndHourglassDuringPause()
+    {
+        Session s;
+        TForm1 *f = s.main();
+        f->Button4->click();
+        f->RadioGroup1->setItemIndex(2);
+        ScriptRandom({46});
+        QList<int> pauses;
+        QStringList duringPause;
+        Qt::CursorShape cursorDuringPause = Qt::ArrowCursor;
+        SetDrawPause([&](int ms) {
+            pauses << ms;
+            duringPause << f->Label5->caption() << f->Label3->caption() << f->Label28->caption();
+            cursorDuringPause = f->Button8->cursor().shape();
+        });
+        f->CSpinEdit1->setEnabled(false);
+        f->Button8->click();
+
+        QCOMPARE(pauses, QList<int>({500}));
+        QCOMPARE(duringPause, QStringList({"6", "990", "1"}));
+        QCOMPARE(cursorDuringPause, Qt::WaitCursor);
+        QVERIFY(!f->Label27->isHidden());
+        QVERIFY(!f->Label28->isHidden());
+        QCOMPARE(GameState.proh, 1);
+        QVERIFY(f->Button8->isEnabled());
+        QVERIFY(f->CSpinEdit1->isEnabled());
+        QCOMPARE(f->Button8->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Without a game that draws, Losuj draws nothing and costs nothing, but
+    // still pauses and hands back the arrow cursor.
+    void drawWithoutPlayableGameDrawsNothing()
+    {
+        Session s;
+        TForm1 *f = s.main();
+        f->Button4->click();
+        ModalWatcher watcher;
+        f->Button6->click();
+        QCOMPARE(watcher.boxes.size(), 1);
+        const QStringList screen = Screen(f);
+        const TGameState before = GameState;
+        int pauses = 0;
+        SetDrawPause([&](int) { ++pauses; });
+        ScriptRandom({7});
+
+        f->Button8->click();
+
+        QCOMPARE(NextRandom(), 7);   // no value consumed
+        QCOMPARE(pauses, 1);
+        QCOMPARE(Screen(f), screen);
+        QCOMPARE(GameState.konto, before.konto);
+        QCOMPARE(GameState.tazene, before.tazene);
+        QCOMPARE(GameState.pozice, before.pozice);
+        QCOMPARE(GameState.vyh + GameState.proh, 0);
+        QVERIFY(f->Label5->caption().isEmpty());
+        QVERIFY(!f->Label27->isHidden());
+        QVERIFY(!f->Label28->isHidden());
+        QVERIFY(f->Button8->isEnabled());
+        QVERIFY(!f->Button4->isEnabled());
+        QCOMPARE(f->Button8->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Clicks and keys that reach Losuj during the pause are dropped, not
+    // played as another round afterwards; the same input outside the pause
+    // does play one.
+    void inputDuringPauseIsDropped_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("double click") << false;
+        QTest::newRow("space key") << true;
+    }
+    void inputDuringPauseIsDropped()
+    {
+        QFETCH(bool, byKey);
+        Session s;
+        TForm1 *f = s.main();
+        f->Button4->click();
+        ScriptRandom({1, 2, 3, 4});
+        bool posted = false;
+        SetDrawPause([&](int) {
+            if (posted)
+                return;
+            posted = true;
+            PostClick(f->Button8, byKey);
+            if (!byKey)
+                PostClick(f->Button8, byKey);
+        });
+
+        f->Button8->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(GameState.vyh + GameState.proh, 1);
+
+        // The same input given after the pause is a real request.
+        PostClick(f->Button8, byKey);
+        QCoreApplication::processEvents();
+        QCOMPARE(GameState.vyh + GameState.proh, 2);
+    }
+
+    // The real pause holds the draw request for half a second.
+    void drawRequestPausesHalfASecond()
+    {
+        Session s(true);
+        TForm1 *f = s.main();
+        f->Button4->click();
+        ScriptRandom({5});
+        QElapsedTimer clock;
+        clock.start();
+        f->Button8->click();
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(GameState.vyh + GameState.proh, 1);
+        QVERIFY2(elapsed >= 500, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    }
+
+    // Below a balance of 10 the draw request says farewell and asks to end,
+    // and with Sportka chosen no round is played. Last: the end request
+    // stays for the rest of the process.
+    void lowBalanceWithoutPlayableGameOnlySaysFarewell()
+    {
+        Session s;
+        TForm1 *f = s.main();
+        f->Button4->click();
+        ModalWatcher watcher;
+        f->Button6->click();
+        GameState.konto = 9;
+        GameState.zisk = 9;
+        ScriptRandom({3});
+        QVERIFY(!Application::EndRequested());
+
+        f->Button8->click();
+
+        QCOMPARE(watcher.boxes.size(), 2);
+        QCOMPARE(watcher.boxes.at(0).title, QStringLiteral("Sportka"));
+        QCOMPARE(watcher.boxes.at(1).title, QStringLiteral("Konec hry"));
+        QVERIFY(Application::EndRequested());
+        QCOMPARE(GameState.vyh + GameState.proh, 0);
+        QCOMPARE(GameState.konto, 9);
+        QCOMPARE(NextRandom(), 3);
+        QVERIFY(f->Button8->isEnabled());
+        QCOMPARE(f->Button8->cursor().shape(), Qt::ArrowCursor);
+    }
+};
+
+KULOMAT_TEST_MAIN(TestSelection)
+#include "tst_selection.moc"
