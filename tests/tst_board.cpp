@@ -1,0 +1,243 @@
+// The number board of "Šťastných 10": what ticking and unticking a box keeps
+// in GameState and shows under the board, and what "vyčistit" does.
+
+#include "testsupport.h"
+
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/controls.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <set>
+
+namespace {
+
+enum class Way { Mouse, SpaceBar, Code };
+
+// Changes the state of box n the given way; the mouse and the space bar toggle.
+void Toggle(TForm1 *form, int n, Way way)
+{
+    QCheckBox *box = form->CheckBox(n);
+    switch (way) {
+    case Way::Mouse:
+        ClickBox(form, n);
+        break;
+    case Way::SpaceBar:
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Space);
+        break;
+    case Way::Code:
+        box->setChecked(!box->isChecked());
+        break;
+    }
+}
+
+// What the board keeps: the count, the slots and the count's label.
+struct BoardRecord
+{
+    int pocet;
+    std::vector<int> tipy;
+    QString caption;
+    QColor colour;
+    std::vector<bool> ticked;
+
+    static BoardRecord Now()
+    {
+        BoardRecord r{GameState.pocet, std::vector<int>(GameState.tipy, GameState.tipy + 80),
+                      Form1->Label33->caption(), Form1->Label33->fontColor(), {}};
+        for (int n = 1; n <= 80; ++n)
+            r.ticked.push_back(Form1->CheckBox(n)->isChecked());
+        return r;
+    }
+    bool operator==(const BoardRecord &o) const
+    {
+        return pocet == o.pocet && tipy == o.tipy && caption == o.caption && colour == o.colour
+               && ticked == o.ticked;
+    }
+};
+
+// The slots of a fresh session: slot 0 holds 98, the others 0.
+std::vector<int> StartSlots()
+{
+    std::vector<int> expected(80, 0);
+    expected[0] = 98;
+    return expected;
+}
+
+// Records, for each change of the count label's colour, the caption it had then.
+class ColourChangeSpy : public QObject
+{
+public:
+    explicit ColourChangeSpy(QWidget *label) { label->installEventFilter(this); }
+    QStringList captionsAtChange;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            captionsAtChange << static_cast<Label *>(watched)->caption();
+        return false;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TestBoard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Session> session;
+
+private slots:
+    void init()
+    {
+        session = std::make_unique<Session>();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Button5->click();
+    }
+    void cleanup() { session.reset(); }
+
+    void tickAndUntickKeepCountSlotAndLabel_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::newRow("mouse") << Way::Mouse;
+        QTest::newRow("space bar") << Way::SpaceBar;
+        QTest::newRow("setChecked") << Way::Code;
+    }
+    // Each real change of a box, however made, counts it, fills or empties its slot and relabels the count.
+    void tickAndUntickKeepCountSlotAndLabel()
+    {
+        QFETCH(Way, way);
+        std::vector<int> expected = StartSlots();
+
+        Toggle(Form1, 7, way);
+        QVERIFY(Form1->CheckBox(7)->isChecked());
+        expected[6] = 7;
+        QCOMPARE(GameState.pocet, 1);
+        QCOMPARE(BoardRecord::Now().tipy, expected);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("1"));
+        QCOMPARE(Form1->Label33->fontColor(), clActiveBorder);
+
+        Toggle(Form1, 7, way);
+        QVERIFY(!Form1->CheckBox(7)->isChecked());
+        expected[6] = 99;
+        QCOMPARE(GameState.pocet, 0);
+        QCOMPARE(BoardRecord::Now().tipy, expected);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("0"));
+        QCOMPARE(Form1->Label33->fontColor(), clRed);
+    }
+
+    // The count is red above ten and at zero, the border grey from one to ten, in both directions.
+    void countColourAroundTheLimit()
+    {
+        for (int n = 1; n <= 11; ++n) {
+            Form1->CheckBox(n * 7)->setChecked(true);
+            QCOMPARE(Form1->Label33->caption(), QString::number(n));
+            QCOMPARE(Form1->Label33->fontColor(), n > 10 ? clRed : clActiveBorder);
+        }
+        Form1->CheckBox(14)->setChecked(false);
+        QCOMPARE(GameState.pocet, 10);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("10"));
+        QCOMPARE(Form1->Label33->fontColor(), clActiveBorder);
+        QCOMPARE(GameState.tipy[13], 99);
+        QCOMPARE(GameState.tipy[76], 77);
+    }
+
+    // The handler sets the count's colour before its text.
+    void colourIsSetBeforeTheCaption()
+    {
+        ColourChangeSpy spy(Form1->Label33);
+        Form1->CheckBox(3)->setChecked(true);    // silver -> border grey
+        Form1->CheckBox(3)->setChecked(false);   // -> red
+        QCOMPARE(spy.captionsAtChange, (QStringList{QString(), QStringLiteral("1")}));
+    }
+
+    // Setting a box to the state it already has runs nothing.
+    void onlyRealChangesRunTheHandler()
+    {
+        Form1->CheckBox(40)->setChecked(false);
+        const BoardRecord empty{0, StartSlots(), QString(), clSilver, std::vector<bool>(80, false)};
+        QVERIFY(BoardRecord::Now() == empty);
+        Form1->CheckBox(40)->setChecked(true);
+        const BoardRecord once = BoardRecord::Now();
+        Form1->CheckBox(40)->setChecked(true);
+        QVERIFY(BoardRecord::Now() == once);
+        QCOMPARE(GameState.pocet, 1);
+    }
+
+    // "vyčistit" unticks every ticked box in ascending order and leaves the bookkeeping to their handler.
+    void clearUnticksInAscendingOrder()
+    {
+        const std::set<int> ticked{80, 1, 33, 2, 79, 45, 10, 11, 60, 64, 5, 27};
+        for (int n : ticked)
+            ClickBox(Form1, n);
+        QCOMPARE(GameState.pocet, 12);
+        QCOMPARE(Form1->Label33->fontColor(), clRed);
+
+        std::vector<int> order;
+        for (int n = 1; n <= 80; ++n)
+            connect(Form1->CheckBox(n), &QCheckBox::toggled, Form1, [&order, n] { order.push_back(n); });
+        QTest::mouseClick(Form1->SpeedButton3, Qt::LeftButton);
+
+        QCOMPARE(order, std::vector<int>(ticked.begin(), ticked.end()));
+        std::vector<int> expected = StartSlots();
+        for (int n : ticked)
+            expected[n - 1] = 99;
+        const BoardRecord cleared{0, expected, QStringLiteral("0"), clRed, std::vector<bool>(80, false)};
+        QVERIFY(BoardRecord::Now() == cleared);
+    }
+
+    // Clearing only decrements through the boxes: a count that is off stays off by as much.
+    void clearDoesNoBookkeepingItself()
+    {
+        for (int n : {4, 8, 15})
+            Form1->CheckBox(n)->setChecked(true);
+        GameState.pocet = 5;
+        Form1->SpeedButton3->click();
+        QCOMPARE(GameState.pocet, 2);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("2"));
+    }
+
+    // Clearing an empty board changes nothing, not even the empty count label.
+    void clearOnEmptyBoardChangesNothing()
+    {
+        const BoardRecord before = BoardRecord::Now();
+        QCOMPARE(before.caption, QString());
+        QCOMPARE(before.tipy, StartSlots());
+        Form1->SpeedButton3->click();
+        QVERIFY(BoardRecord::Now() == before);
+    }
+
+    // Ticks stay through rounds of both games and a switch to "1 : 10" and back.
+    void ticksSurviveRoundsAndGameSwitch()
+    {
+        for (int n : {9, 18, 72})
+            ClickBox(Form1, n);
+        const BoardRecord before = BoardRecord::Now();
+        QCOMPARE(before.pocet, 3);
+
+        std::vector<int> draw;
+        for (int d = 21; d <= 40; ++d)
+            draw.push_back(d - 1);
+        ScriptRandom(draw);
+        Form1->Button8Click();
+        QCOMPARE(GameState.proh, 1);   // the round was played
+
+        Form1->Button4Click();
+        Form1->RadioGroup1->setItemIndex(3);
+        ScriptRandom({4});
+        Form1->Button8Click();
+        QCOMPARE(GameState.proh, 2);
+        Form1->Button5Click();
+
+        QVERIFY(BoardRecord::Now() == before);
+    }
+};
+
+KULOMAT_TEST_MAIN(TestBoard)
+#include "tst_board.moc"

@@ -1,0 +1,551 @@
+// A round of "Šťastných 10": the guard on the number of ticks, the draw, the
+// hits, the payout, the strip and the settlement, and the pure pieces they use.
+
+#include "testsupport.h"
+
+#include "game/lucky10.h"
+#include "game/payout.h"
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/controls.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+using Numbers = QVector<int>;
+
+// Scripts the generator so that the round draws exactly these numbers.
+void ScriptDraw(const Numbers &drawn, std::vector<int> after = {})
+{
+    std::vector<int> values;
+    for (int d : drawn)
+        values.push_back(d - 1);
+    values.insert(values.end(), after.begin(), after.end());
+    ScriptRandom(values);
+}
+
+// Twenty distinct numbers with the given ones at the given positions (1-based);
+// the other positions hold numbers of 41.. in order, which the tests never tick.
+Numbers DrawWith(const QList<QPair<int, int>> &placed = {})
+{
+    Numbers drawn(kDrawnNumbers, 0);
+    for (const auto &[position, number] : placed)
+        drawn[position - 1] = number;
+    int filler = 41;
+    for (int &d : drawn)
+        if (d == 0)
+            d = filler++;
+    return drawn;
+}
+
+void Tick(const Numbers &numbers)
+{
+    for (int n : numbers)
+        Form1->CheckBox(n)->setChecked(true);
+}
+
+// Plays one round as the player does: "Losuj" in "Šťastných 10".
+void PlayRound(const Numbers &drawn)
+{
+    ScriptDraw(drawn);
+    Form1->Button8Click();
+}
+
+// Everything a Lucky-10 round may not touch when it is refused, and the
+// pieces no Lucky-10 round touches at all.
+struct Snapshot
+{
+    TGameState state;
+    QStringList strip;
+    QList<QColor> stripColours;
+    QStringList labels;
+    QList<bool> hidden;
+    QStringList grid;
+
+    static Snapshot Now()
+    {
+        Snapshot s{GameState, {}, {}, {}, {}, {}};
+        for (int p = 1; p <= kDrawnNumbers; ++p) {
+            s.strip << Form1->StripLabel(p)->caption();
+            s.stripColours << Form1->StripLabel(p)->fontColor();
+        }
+        for (Label *label : {Form1->Label3, Form1->Label5, Form1->Label27, Form1->Label28, Form1->Label30,
+                             Form1->Label35})
+            s.labels << label->caption() + QLatin1Char(' ') + label->fontColor().name();
+        for (QWidget *w : std::initializer_list<QWidget *>{Form1->Image1, Form1->Image2, Form1->Image3,
+                                                            Form1->Image4, Form1->Image5, Form1->Image6,
+                                                            Form1->Image7, Form1->Image8, Form1->Label35})
+            s.hidden << w->isHidden();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 10; ++column)
+                s.grid << Form1->StringGrid1->cell(column, row);
+        return s;
+    }
+};
+
+bool SameState(const TGameState &a, const TGameState &b)
+{
+    return a.pocet == b.pocet && std::equal(a.tipy, a.tipy + 80, b.tipy) && a.hra == b.hra && a.vyh == b.vyh
+           && a.proh == b.proh && a.konto == b.konto && a.zisk == b.zisk && a.pozice == b.pozice
+           && a.barva == b.barva && std::equal(a.cetnost, a.cetnost + 10, b.cetnost) && a.sazka == b.sazka
+           && a.vyhra == b.vyhra && a.tazene == b.tazene && a.volba == b.volba;
+}
+
+// The colour a strip position without a hit shows for the given phase.
+QColor Plain(int position, int barva)
+{
+    return (position % 2 == 1) == (barva == 0) ? clRed : clActiveBorder;
+}
+
+// Upper critical value of chi-square with k degrees of freedom at tail
+// probability p, by the Wilson–Hilferty approximation: k (1 - 2/(9k) + z sqrt(2/(9k)))^3
+// with z the standard normal quantile of 1 - p.
+double ChiSquareCritical(int k, double z)
+{
+    const double v = 2.0 / (9.0 * k);
+    return k * std::pow(1.0 - v + z * std::sqrt(v), 3);
+}
+
+// Standard normal quantile of 1 - 1e-6.
+constexpr double kZ1e6 = 4.753424308822899;
+
+double Binomial(int n, int k)
+{
+    double r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+} // namespace
+
+class TestLucky10 : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Session> session;
+
+private slots:
+    void init()
+    {
+        session = std::make_unique<Session>();
+        Form1->Button5Click();
+    }
+    void cleanup() { session.reset(); }
+
+    // ---- the pure pieces ----
+
+    void payoutTable_data()
+    {
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<Numbers>("byTicked");   // multipliers for 1..10 ticked numbers
+        QTest::newRow("0 hits") << 0 << Numbers{0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+        QTest::newRow("1 hit") << 1 << Numbers{2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("2 hits") << 2 << Numbers{0, 8, 2, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("3 hits") << 3 << Numbers{0, 0, 16, 8, 2, 1, 0, 0, 0, 0};
+        QTest::newRow("4 hits") << 4 << Numbers{0, 0, 0, 50, 16, 2, 2, 1, 0, 0};
+        QTest::newRow("5 hits") << 5 << Numbers{0, 0, 0, 0, 200, 20, 10, 4, 3, 3};
+        QTest::newRow("6 hits") << 6 << Numbers{0, 0, 0, 0, 0, 600, 100, 40, 20, 10};
+        QTest::newRow("7 hits") << 7 << Numbers{0, 0, 0, 0, 0, 0, 4000, 400, 200, 20};
+        QTest::newRow("8 hits") << 8 << Numbers{0, 0, 0, 0, 0, 0, 0, 20000, 2000, 500};
+        QTest::newRow("9 hits") << 9 << Numbers{0, 0, 0, 0, 0, 0, 0, 0, 50000, 10000};
+        QTest::newRow("10 hits") << 10 << Numbers{0, 0, 0, 0, 0, 0, 0, 0, 0, 200000};
+    }
+    // The payout table and the multiplier agree with the published prize table.
+    void payoutTable()
+    {
+        QFETCH(int, hits);
+        QFETCH(Numbers, byTicked);
+        QCOMPARE(Lucky10PayoutTable[hits][0], 0);
+        for (int ticked = 1; ticked <= 10; ++ticked) {
+            QCOMPARE(Lucky10PayoutTable[hits][ticked], byTicked[ticked - 1]);
+            QCOMPARE(Lucky10Multiplier(hits, ticked), byTicked[ticked - 1]);
+        }
+        QCOMPARE(Lucky10Multiplier(hits, 0), 0);
+        QCOMPARE(Lucky10Multiplier(hits, 11), 0);
+        QCOMPARE(Lucky10Multiplier(-1, 6), 0);
+        QCOMPARE(Lucky10Multiplier(11, 10), 0);
+    }
+
+    void countHits_data()
+    {
+        QTest::addColumn<Numbers>("ticked");
+        QTest::addColumn<QList<int>>("unticked");   // ticked earlier, then unticked (slot 99)
+        QTest::addColumn<Numbers>("drawn");
+        QTest::addColumn<Numbers>("shoda");
+        const Numbers oneTo20{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        Numbers none(20, 0);
+        QTest::newRow("nothing ticked, 1 drawn against slot 98") << Numbers{} << QList<int>{} << oneTo20 << none;
+        QTest::newRow("unticked slots never match")
+            << Numbers{} << QList<int>{2, 5, 20} << oneTo20 << none;
+        Numbers shoda = none;
+        shoda[0] = shoda[4] = shoda[19] = 1;
+        QTest::newRow("hits at first, fifth and last position")
+            << Numbers{1, 5, 20, 21} << QList<int>{2} << oneTo20 << shoda;
+        Numbers reversed = oneTo20;
+        std::reverse(reversed.begin(), reversed.end());
+        reversed[10] = 80;
+        Numbers shoda2 = none;
+        shoda2[10] = shoda2[19] = 1;
+        QTest::newRow("80 and 1") << Numbers{80, 1} << QList<int>{} << reversed << shoda2;
+    }
+    // A drawn number is a hit exactly when it is ticked; each hit is marked at its position.
+    void countHits()
+    {
+        QFETCH(Numbers, ticked);
+        QFETCH(QList<int>, unticked);
+        QFETCH(Numbers, drawn);
+        QFETCH(Numbers, shoda);
+        int tipy[80] = {98};
+        for (int n : ticked)
+            tipy[n - 1] = n;
+        for (int n : unticked)
+            tipy[n - 1] = 99;
+        Lucky10Draw draw{};
+        std::copy(drawn.begin(), drawn.end(), draw.begin());
+        Lucky10Hits marks{};
+        marks.fill(7);
+        const int hits = CountLucky10Hits(draw, tipy, marks);
+        QCOMPARE(Numbers(marks.begin(), marks.end()), shoda);
+        QCOMPARE(hits, int(std::count(shoda.begin(), shoda.end(), 1)));
+    }
+
+    void stripColour_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("hit");
+        QTest::addColumn<int>("barva");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("odd, phase 0") << 1 << false << 0 << clRed;
+        QTest::newRow("even, phase 0") << 2 << false << 0 << clActiveBorder;
+        QTest::newRow("odd, phase 1") << 19 << false << 1 << clActiveBorder;
+        QTest::newRow("even, phase 1") << 20 << false << 1 << clRed;
+        QTest::newRow("hit, odd, phase 0") << 1 << true << 0 << clGreen;
+        QTest::newRow("hit, even, phase 1") << 20 << true << 1 << clGreen;
+    }
+    // Hits are green; the rest alternate red and border grey, odd positions red in phase 0.
+    void stripColour()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, hit);
+        QFETCH(int, barva);
+        QFETCH(QColor, colour);
+        QCOMPARE(Lucky10StripColour(position, hit, barva), colour);
+    }
+
+    // A candidate drawn before is drawn again for the same position; candidates are value mod 80 plus one.
+    void drawRedrawsRepeats()
+    {
+        std::vector<int> values{4, 80 + 4, 160 + 4, 2'147'483'599 /* 80 */, 9};   // 5, 5 again, 5 again, 80, 10
+        for (int v = 10; v < 27; ++v)
+            values.push_back(v);   // 11 .. 27
+        values.push_back(-1);      // never reached
+        std::size_t used = 0;
+        const Lucky10Draw drawn = DrawLucky10Numbers([&] { return values.at(used++); });
+        Numbers expected{5, 80, 10};
+        for (int d = 11; d <= 27; ++d)
+            expected << d;
+        QCOMPARE(Numbers(drawn.begin(), drawn.end()), expected);
+        QCOMPARE(used, values.size() - 1);
+    }
+
+    // The draw is honest: distinct numbers of 1..80, each equally often, and hits of ten ticked numbers hypergeometric.
+    void drawIsHonest()
+    {
+        constexpr int kRounds = 200000;
+        std::mt19937 generator(20240611u);
+        auto next = [&generator] { return static_cast<int>(generator() >> 1); };
+
+        int tipy[80] = {98};
+        const int ticked[10] = {3, 14, 15, 26, 35, 41, 59, 65, 72, 80};
+        for (int n : ticked)
+            tipy[n - 1] = n;
+        constexpr int kHitBins = 8;   // 0 .. 6 hits, and 7 or more pooled
+        std::array<long, 81> frequency{};
+        std::array<long, kHitBins> hitCount{};
+        for (int round = 0; round < kRounds; ++round) {
+            const Lucky10Draw drawn = DrawLucky10Numbers(next);
+            std::array<bool, 81> seen{};
+            for (int d : drawn) {
+                if (d < 1 || d > 80 || seen[d])
+                    QFAIL(qPrintable(QStringLiteral("round %1 drew %2 out of range or twice").arg(round).arg(d)));
+                seen[d] = true;
+                ++frequency[d];
+            }
+            Lucky10Hits shoda{};
+            ++hitCount[std::min(CountLucky10Hits(drawn, tipy, shoda), kHitBins - 1)];
+        }
+
+        // Critical values at p = 1e-6 by Wilson–Hilferty: 79 df about 154.0, 7 df about 41.9,
+        // a little above the exact ones, so a correct draw fails less than once in a million.
+        const double expectedPerNumber = kRounds * 20.0 / 80.0;
+        double chiNumbers = 0;
+        for (int n = 1; n <= 80; ++n)
+            chiNumbers += std::pow(frequency[n] - expectedPerNumber, 2) / expectedPerNumber;
+        QVERIFY2(chiNumbers < ChiSquareCritical(79, kZ1e6), qPrintable(QString::number(chiNumbers)));
+
+        // P(h) = C(20,h) C(60,10-h) / C(80,10)
+        const double all = Binomial(80, 10);
+        double chiHits = 0;
+        double tail = 1;
+        for (int h = 0; h < kHitBins; ++h) {
+            double p = tail;
+            if (h < kHitBins - 1) {
+                p = Binomial(20, h) * Binomial(60, 10 - h) / all;
+                tail -= p;
+            }
+            const double expected = kRounds * p;
+            chiHits += std::pow(hitCount[h] - expected, 2) / expected;
+        }
+        QVERIFY2(chiHits < ChiSquareCritical(kHitBins - 1, kZ1e6), qPrintable(QString::number(chiHits)));
+    }
+
+    // ---- the round ----
+
+    void refusedRoundChangesNothing_data()
+    {
+        QTest::addColumn<bool>("afterRound");
+        QTest::addColumn<Numbers>("ticked");
+        QTest::newRow("nothing ticked") << false << Numbers{};
+        QTest::newRow("eleven ticked") << false << Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QTest::newRow("eleven ticked after a round") << true << Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QTest::newRow("cleared after a round") << true << Numbers{};
+    }
+    // With fewer than 1 or more than 10 ticked numbers the round only warns, from the main window.
+    void refusedRoundChangesNothing()
+    {
+        QFETCH(bool, afterRound);
+        QFETCH(Numbers, ticked);
+        if (afterRound) {
+            Tick({1, 2});
+            PlayRound(DrawWith({{3, 1}}));
+            Form1->SpeedButton3->click();
+        }
+        Tick(ticked);
+        Form1->CSpinEdit1->setValue(200);
+        GameState.sazka = 30;   // an earlier stake, which the refused round keeps
+        const Snapshot before = Snapshot::Now();
+        ScriptRandom({12});
+
+        ModalWatcher watcher;
+        bool enabledWhileUp = false;
+        watcher.onModal = [&](QWidget *) {
+            enabledWhileUp = Form1->Button8->isEnabled() && Form1->CSpinEdit1->isEnabled();
+        };
+        Form1->Button8Click();
+
+        QCOMPARE(watcher.boxes.size(), 1);
+        const ModalWatcher::Box &box = watcher.boxes.first();
+        QCOMPARE(box.parent, static_cast<QWidget *>(Form1));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text, QStringLiteral("Vybrat můžeš minimálně 1 a maximálně 10 čísel."));
+        QCOMPARE(box.title, QStringLiteral("Štastných 10"));
+        QVERIFY(enabledWhileUp);
+
+        const Snapshot after = Snapshot::Now();
+        QVERIFY(SameState(after.state, before.state));
+        QCOMPARE(after.strip, before.strip);
+        QCOMPARE(after.stripColours, before.stripColours);
+        QCOMPARE(after.labels, before.labels);
+        QCOMPARE(after.hidden, before.hidden);
+        QCOMPARE(NextRandom(), 12);   // nothing was drawn
+    }
+
+    // The stake is taken and Losuj and the stake locked before the draw; both come back after the round.
+    void stakeTakenAndControlsLockedBeforeTheDraw()
+    {
+        Tick({6});
+        Form1->CSpinEdit1->setValue(70);
+        int calls = 0;
+        bool ready = true;
+        SetRandomSource([&] {
+            ready = ready && GameState.konto == 930 && GameState.sazka == 70 && !Form1->Button8->isEnabled()
+                    && !Form1->CSpinEdit1->isEnabled();
+            return calls++ + 40;   // draws 41 .. 60
+        });
+        Form1->Button8Click();
+        QCOMPARE(calls, 20);
+        QVERIFY(ready);
+        QVERIFY(Form1->Button8->isEnabled());
+        QVERIFY(Form1->CSpinEdit1->isEnabled());
+    }
+
+    void settlement_data()
+    {
+        QTest::addColumn<Numbers>("ticked");
+        QTest::addColumn<Numbers>("drawn");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<int>("stake");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<int>("konto");
+        QTest::addColumn<QString>("zisk");   // Label30
+        QTest::addColumn<QString>("vyhra");  // Label35 when won, empty when lost
+        const Numbers one{5};
+        const Numbers six{1, 2, 3, 4, 5, 6};
+        const Numbers ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("1 ticked, drawn") << one << DrawWith({{3, 5}}) << 1000 << 100 << 1 << 1100
+                                         << QStringLiteral("100") << QStringLiteral("200");
+        QTest::newRow("6 ticked, no hit") << six << DrawWith() << 1000 << 100 << 0 << 1000 << QStringLiteral("0")
+                                          << QStringLiteral("100");
+        QTest::newRow("10 ticked, no hit") << ten << DrawWith() << 1000 << 250 << 0 << 1000
+                                           << QStringLiteral("0") << QStringLiteral("250");
+        QTest::newRow("3 of 3 hit") << Numbers{7, 8, 9} << DrawWith({{1, 9}, {10, 7}, {20, 8}}) << 1000 << 50 << 3
+                                    << 1750 << QStringLiteral("750") << QStringLiteral("800");
+        QTest::newRow("1 ticked, no hit") << one << DrawWith() << 1000 << 100 << 0 << 900 << QStringLiteral("-100")
+                                          << QString();
+        QTest::newRow("5 ticked, no hit") << Numbers{1, 2, 3, 4, 5} << DrawWith() << 1000 << 40 << 0 << 960
+                                          << QStringLiteral("-40") << QString();
+        QTest::newRow("2 of 4 hit, pays nothing") << Numbers{1, 2, 3, 4} << DrawWith({{2, 4}, {19, 1}}) << 1000
+                                                  << 100 << 2 << 900 << QStringLiteral("-100") << QString();
+        QTest::newRow("balance 500, stake 1000, nothing paid")
+            << one << DrawWith() << 500 << 1000 << 0 << -500 << QStringLiteral("-1000") << QString();
+        Numbers allTen = DrawWith();
+        for (int p = 1; p <= 10; ++p)
+            allTen[2 * p - 1] = p;
+        QTest::newRow("10 of 10 hit, stake 1000") << ten << allTen << 1000 << 1000 << 10 << 200000000
+                                                  << QStringLiteral("199999000") << QStringLiteral("200000000");
+    }
+    // The round takes the stake, pays stake times the multiplier and shows the outcome as won or lost.
+    void settlement()
+    {
+        QFETCH(Numbers, ticked);
+        QFETCH(Numbers, drawn);
+        QFETCH(int, balance);
+        QFETCH(int, stake);
+        QFETCH(int, hits);
+        QFETCH(int, konto);
+        QFETCH(QString, zisk);
+        QFETCH(QString, vyhra);
+        GameState.konto = GameState.zisk = balance;
+        Tick(ticked);
+        Form1->CSpinEdit1->setValue(stake);
+        Form1->Image1->show();
+        GameState.pozice = 7;
+        GameState.cetnost[4] = 3;
+        const Snapshot before = Snapshot::Now();
+
+        PlayRound(drawn);
+
+        const bool won = !vyhra.isEmpty();
+        QCOMPARE(GameState.konto, konto);
+        QCOMPARE(Form1->Label3->caption(), QString::number(konto));
+        QCOMPARE(Form1->Label5->caption(), QString::number(hits));
+        QCOMPARE(Form1->Label30->caption(), zisk);
+        QCOMPARE(Form1->Label30->fontColor(), won ? clGreen : clRed);
+        QCOMPARE(Form1->Label35->isHidden(), !won);
+        QCOMPARE(Form1->Label35->caption(), vyhra);   // a lost round leaves the empty caption
+        QCOMPARE(Form1->Image8->isHidden(), !(won && hits > 0));
+        QCOMPARE(Form1->Image7->isHidden(), won);
+        QCOMPARE(GameState.vyh, won ? 1 : 0);
+        QCOMPARE(GameState.proh, won ? 0 : 1);
+        QCOMPARE(Form1->Label27->caption(), QString::number(GameState.vyh));
+        QCOMPARE(Form1->Label28->caption(), QString::number(GameState.proh));
+        QCOMPARE(GameState.sazka, stake);
+        QCOMPARE(GameState.zisk, GameState.konto);
+        QCOMPARE(GameState.vyhra, stake * Lucky10Multiplier(hits, int(ticked.size())));
+        QCOMPARE(GameState.tazene, drawn.last());
+
+        // Untouched by the round: the pictures of "1 : 10", its strip slot, counts and grid.
+        const Snapshot after = Snapshot::Now();
+        QCOMPARE(after.hidden.mid(0, 6), before.hidden.mid(0, 6));
+        QCOMPARE(after.grid, before.grid);
+        QCOMPARE(GameState.pozice, 7);
+        QVERIFY(std::equal(GameState.cetnost, GameState.cetnost + 10, before.state.cetnost));
+    }
+
+    // Image8 keeps its visibility in a won round without hits; Label35 keeps its caption when hidden by a loss.
+    void outcomeAcrossRounds()
+    {
+        Tick({1, 2, 3, 4, 5, 6});
+        Form1->CSpinEdit1->setValue(100);
+        struct Round
+        {
+            Numbers drawn;
+            bool won, image8;
+            QString label35;
+        };
+        const Round rounds[] = {
+            {DrawWith({{1, 1}, {2, 2}, {3, 3}}), true, true, QStringLiteral("100")},   // 3 of 6: pays 1
+            {DrawWith(), true, true, QStringLiteral("100")},                           // no hit: still shown
+            {DrawWith({{5, 6}}), false, false, QStringLiteral("100")},                 // 1 of 6: lost
+            {DrawWith(), true, false, QStringLiteral("100")},                          // no hit: still hidden
+        };
+        int vyh = 0, proh = 0;
+        for (const Round &r : rounds) {
+            PlayRound(r.drawn);
+            (r.won ? vyh : proh)++;
+            QCOMPARE(Form1->Image8->isHidden(), !r.image8);
+            QCOMPARE(Form1->Image7->isHidden(), r.won);
+            QCOMPARE(Form1->Label35->isHidden(), !r.won);
+            QCOMPARE(Form1->Label35->caption(), r.label35);
+            QCOMPARE(GameState.vyh, vyh);
+            QCOMPARE(GameState.proh, proh);
+            QCOMPARE(Form1->Label27->caption(), QString::number(vyh));
+            QCOMPARE(Form1->Label28->caption(), QString::number(proh));
+            QCOMPARE(GameState.zisk, GameState.konto);
+        }
+        QCOMPARE(GameState.konto, 900);
+    }
+
+    void strip_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("first") << 1;
+        QTest::newRow("seventh") << 7;
+        QTest::newRow("twentieth") << 20;
+    }
+    // The strip shows the draw in order; exactly the hit's position is green, the rest alternate by phase.
+    void strip()
+    {
+        QFETCH(int, position);
+        Tick({33});
+        const Numbers drawn = DrawWith({{position, 33}});
+        PlayRound(drawn);
+        QCOMPARE(Form1->Label5->caption(), QStringLiteral("1"));
+        for (int p = 1; p <= kDrawnNumbers; ++p) {
+            QCOMPARE(Form1->StripLabel(p)->caption(), QString::number(drawn[p - 1]));
+            QCOMPARE(Form1->StripLabel(p)->fontColor(), p == position ? clGreen : Plain(p, 0));
+        }
+        QCOMPARE(GameState.barva, 1);
+    }
+
+    // Each round flips the phase: without hits, odd positions are red, then border grey, then red again.
+    void stripPhaseAlternates()
+    {
+        Tick({1, 2});
+        for (int round = 0; round < 3; ++round) {
+            QCOMPARE(GameState.barva, round % 2);
+            PlayRound(DrawWith());
+            for (int p = 1; p <= kDrawnNumbers; ++p)
+                QCOMPARE(Form1->StripLabel(p)->fontColor(), Plain(p, round % 2));
+        }
+    }
+
+    // A repeated candidate in the round is redrawn for the same position, using one value more.
+    void roundRedrawsRepeats()
+    {
+        Tick({3});
+        const Numbers drawn = DrawWith({{20, 3}});
+        std::vector<int> values;
+        for (int p = 0; p < kDrawnNumbers; ++p) {
+            values.push_back(drawn[p] - 1);
+            if (p == 4)
+                values.push_back(drawn[2] - 1 + 80);   // the third number again, as a sixth candidate
+        }
+        values.push_back(777);
+        ScriptRandom(values);
+        Form1->Button8Click();
+        for (int p = 1; p <= kDrawnNumbers; ++p)
+            QCOMPARE(Form1->StripLabel(p)->caption(), QString::number(drawn[p - 1]));
+        QCOMPARE(GameState.tazene, 3);
+        QCOMPARE(Form1->Label5->caption(), QStringLiteral("1"));
+        QCOMPARE(NextRandom(), 777);   // 21 values used
+    }
+};
+
+KULOMAT_TEST_MAIN(TestLucky10)
+#include "tst_lucky10.moc"
