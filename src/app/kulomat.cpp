@@ -62,7 +62,7 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
         Build(windows.form3, Form3, QStringLiteral("Form3"), probe);
         Build(windows.form4, Form4, QStringLiteral("Form4"), probe);
         Build(windows.form2, Form2, QStringLiteral("Form2"), probe);
-        Form1->show();
+        Form1->showAndRaise();
     } catch (const std::exception &error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
         return 1;
