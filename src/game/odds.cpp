@@ -1,0 +1,178 @@
+#include "game/odds.h"
+
+#include "game/lucky10.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// C(n, k) in 64 bits, exact while the result fits: every term of the Lucky-10
+// formula does, C(80, 20) being the largest at about 3.5e18.
+std::uint64_t Binomial(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    if (k > n - k)
+        k = n - k;
+    unsigned __int128 result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * static_cast<unsigned>(n - k + i) / static_cast<unsigned>(i);
+    return static_cast<std::uint64_t>(result);
+}
+
+double Ratio(std::uint64_t part, std::uint64_t whole)
+{
+    return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
+}
+
+} // namespace
+
+double Lucky10HitProbability(int hits, int ticked)
+{
+    if (ticked < 1 || ticked > kMaxTicked || hits < 0 || hits > ticked || hits > kDrawnNumbers)
+        return 0.0;
+    // Of the C(80, 20) equally likely draws, C(t, h) * C(80 - t, 20 - h) hit
+    // exactly h of the t ticked numbers; the product never exceeds C(80, 20).
+    const std::uint64_t ways = Binomial(ticked, hits)
+                               * Binomial(kBoardNumbers - ticked, kDrawnNumbers - hits);
+    return Ratio(ways, Binomial(kBoardNumbers, kDrawnNumbers));
+}
+
+Lucky10Odds ExactLucky10Odds(int ticked)
+{
+    Lucky10Odds odds;
+    odds.ticked = ticked;
+    double squares = 0;
+    for (int h = 0; h <= kMaxTicked; ++h) {
+        const double p = Lucky10HitProbability(h, ticked);
+        const int m = Lucky10Multiplier(h, ticked);
+        odds.hitProbability[h] = p;
+        odds.returnToPlayer += p * m;
+        squares += p * m * m;
+        if (m >= 1)
+            odds.stakeBackChance += p;
+        if (m >= 2)
+            odds.profitChance += p;
+    }
+    odds.returnStdDev = std::sqrt(std::max(0.0, squares - odds.returnToPlayer * odds.returnToPlayer));
+    return odds;
+}
+
+OneInTenOdds ExactOneInTenOdds()
+{
+    OneInTenOdds odds;
+    odds.hitProbability = 1.0 / kOneInTenDigits;
+    odds.returnToPlayer = odds.hitProbability * kOneInTenPayback;
+    const double squares = odds.hitProbability * kOneInTenPayback * kOneInTenPayback;
+    odds.returnStdDev = std::sqrt(squares - odds.returnToPlayer * odds.returnToPlayer);
+    return odds;
+}
+
+double Lucky10Tally::HitFrequency(int hits) const
+{
+    return hits < 0 || hits > kMaxTicked ? 0.0 : Ratio(hitCounts[hits], rounds);
+}
+
+double Lucky10Tally::ReturnToPlayer() const
+{
+    std::uint64_t paid = 0;
+    for (int h = 0; h <= kMaxTicked; ++h)
+        paid += hitCounts[h] * static_cast<std::uint64_t>(Lucky10Multiplier(h, ticked));
+    return Ratio(paid, rounds);
+}
+
+double Lucky10Tally::StakeBackFrequency() const
+{
+    std::uint64_t count = 0;
+    for (int h = 0; h <= kMaxTicked; ++h)
+        count += Lucky10Multiplier(h, ticked) >= 1 ? hitCounts[h] : 0;
+    return Ratio(count, rounds);
+}
+
+double Lucky10Tally::ProfitFrequency() const
+{
+    std::uint64_t count = 0;
+    for (int h = 0; h <= kMaxTicked; ++h)
+        count += Lucky10Multiplier(h, ticked) >= 2 ? hitCounts[h] : 0;
+    return Ratio(count, rounds);
+}
+
+Lucky10Tally SimulateLucky10(int ticked, std::uint64_t rounds, std::mt19937 &generator)
+{
+    Lucky10Tally tally;
+    tally.ticked = ticked;
+    if (ticked < 1 || ticked > kMaxTicked)
+        return tally;
+    tally.rounds = rounds;
+
+    // The board as the game keeps it: slot n-1 holds n while n is ticked.
+    int tipy[kBoardNumbers] = {};
+    for (int n = 1; n <= ticked; ++n)
+        tipy[n - 1] = n;
+
+    const auto next = [&generator] { return static_cast<int>(generator() >> 1); };
+    Lucky10Hits shoda{};
+    for (std::uint64_t round = 0; round < rounds; ++round) {
+        const Lucky10Draw drawn = DrawLucky10Numbers(next);
+        ++tally.hitCounts[CountLucky10Hits(drawn, tipy, shoda)];
+    }
+    return tally;
+}
+
+double OneInTenTally::HitFrequency() const
+{
+    return Ratio(hits, rounds);
+}
+
+double OneInTenTally::ReturnToPlayer() const
+{
+    return Ratio(hits * kOneInTenPayback, rounds);
+}
+
+OneInTenTally SimulateOneInTen(std::uint64_t rounds, std::mt19937 &generator)
+{
+    OneInTenTally tally;
+    tally.rounds = rounds;
+    int volba = 0;
+    for (std::uint64_t round = 0; round < rounds; ++round) {
+        const int tazene = static_cast<int>(generator() >> 1) % kOneInTenDigits;
+        tally.hits += tazene == volba ? 1 : 0;
+        volba = volba + 1 == kOneInTenDigits ? 0 : volba + 1;
+    }
+    return tally;
+}
+
+std::mt19937 SimulationGenerator(std::uint32_t seed, int part)
+{
+    std::seed_seq sequence{seed, static_cast<std::uint32_t>(part)};
+    return std::mt19937(sequence);
+}
+
+Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads)
+{
+    Simulation result;
+    result.seed = seed;
+    // Parts are taken in turn from a shared counter, the long Lucky-10 ones
+    // first; each writes only its own slot of the result.
+    std::atomic<int> nextPart{kMaxTicked};
+    const auto work = [&] {
+        for (int part = nextPart--; part >= 0; part = nextPart--) {
+            std::mt19937 generator = SimulationGenerator(seed, part);
+            if (part == 0)
+                result.oneInTen = SimulateOneInTen(rounds, generator);
+            else
+                result.lucky10[part] = SimulateLucky10(part, rounds, generator);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned k = 1; k < std::max(1u, threads); ++k)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return result;
+}
