@@ -2,6 +2,7 @@
 
 #include "game/gamestate.h"
 #include "game/payout.h"
+#include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
@@ -57,6 +58,7 @@ void PlayLucky10Round()
         Label *label = Form1->StripLabel(p);
         label->setCaption(QString::number(tazena[p - 1]));
         label->setFontColor(Lucky10StripColour(p, shoda[p - 1] == 1, s.barva));
+        MarkStripHit(p, shoda[p - 1] == 1);
     }
     s.barva = s.barva == 0 ? 1 : 0;
 

@@ -1,6 +1,7 @@
 #include "game/oneinten.h"
 
 #include "game/gamestate.h"
+#include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
@@ -79,6 +80,7 @@ void PlayOneInTenRound()
     Label *slot = Form1->StripLabel(s.pozice);
     slot->setCaption(QString::number(s.tazene));
     slot->setFontColor(OneInTenStripColour(s.barva));
+    MarkStripHit(s.pozice, false);
     const StripPosition next = AdvanceStrip({s.pozice, s.barva});
     s.pozice = next.pozice;
     s.barva = next.barva;

@@ -1,5 +1,6 @@
 #include "ui/aboutwindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/sourcepicture.h"
 #include "ui/toolkit/colors.h"
@@ -11,6 +12,7 @@ TForm4 *Form4 = nullptr;
 TForm4::TForm4()
     : Form(QStringLiteral("Form4"), QStringLiteral("techinfo"), QPoint(491, 101), QSize(423, 227), Border::None)
 {
+    InstallAccessibility();
     setBackground(clBtnFace());
     setFont(WindowFont());
     setCursor(Qt::PointingHandCursor);
@@ -40,6 +42,7 @@ TForm4::TForm4()
     Label11 = new Label(QStringLiteral("Label11"), this, {208, 160}, QStringLiteral("byla poloviční :-)"), window, text);
     Label12 = new Label(QStringLiteral("Label12"), this, {352, 32}, QStringLiteral("29.7.05"), window, text);
 
+    DescribeAboutWindow(this);
     connect(this, &Form::clicked, this, &TForm4::FormClick);
     FormCreate();
 }

@@ -1,5 +1,6 @@
 #include "ui/gameinfowindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
@@ -31,6 +32,7 @@ Label *Address(const QString &name, GroupBox *box, int top, const QString &addre
 TForm2::TForm2()
     : Form(QStringLiteral("Form2"), QStringLiteral("o hře"), QPoint(248, 96), QSize(428, 109), Border::None)
 {
+    InstallAccessibility();
     setBackground(clBtnFace());
     setFont(WindowFont());
     // The hand shows over the whole window, the texts included.

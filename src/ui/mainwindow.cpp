@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "game/gamestate.h"
+#include "ui/accessibility.h"
 #include "ui/pictures.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
@@ -60,11 +61,13 @@ TForm1::TForm1()
     // The creation handler and the game functions reach the controls through
     // Form1, so it is set before anything else is built.
     Form1 = this;
+    InstallAccessibility();
     setMainForm(true);
     setBackground(clNavy);
     setFont(WindowFont());
     setWindowIcon(KulomatIcon());
     createControls();
+    DescribeMainWindow(this);
     setTabOrder();
     connectHandlers();
     FormCreate();

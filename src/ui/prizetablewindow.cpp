@@ -1,5 +1,6 @@
 #include "ui/prizetablewindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/prizetablepicture.h"
 #include "ui/toolkit/colors.h"
@@ -12,6 +13,7 @@ TForm3::TForm3()
     : Form(QStringLiteral("Form3"), QStringLiteral("tabulka výher"), QPoint(1, 97), QSize(489, 226),
            Border::Single)
 {
+    InstallAccessibility();
     setBackground(clBtnFace());
     setFont(WindowFont());
     // The picture is a little larger than its box; the box shows its top-left part.
@@ -19,6 +21,7 @@ TForm3::TForm3()
     Image1->hide();
     Label1 = new Label(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(),
                        clWindowText());
+    DescribePrizeTableWindow(this);
     connect(Image1, &PictureBox::clicked, this, &TForm3::Image1Click);
     connect(this, &Form::clicked, this, &TForm3::FormClick);
 }

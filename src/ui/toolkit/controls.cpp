@@ -2,6 +2,7 @@
 
 #include "ui/toolkit/colors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -234,6 +235,10 @@ void StringGrid::setCell(int column, int row, const QString &text)
         return;
     cell = text;
     update(cellRect(column, row));
+    // Assistive technology sees the cells as the grid's children, row by row.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(row * columns_ + column);
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect StringGrid::cellRect(int column, int row) const
