@@ -102,9 +102,13 @@ void TestPictures::iconHasBallInUpperRightOnly()
 void TestPictures::iconDefaultsTo32AndOffersAllSizes()
 {
     QCOMPARE(DrawKulomatIcon(), DrawKulomatIcon(32));
-    const QList<QSize> sizes = KulomatIcon().availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
+    const QIcon icon = KulomatIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 32, 48}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 DrawKulomatIcon(size));
+    }
 }
 
 QTEST_MAIN(TestPictures)

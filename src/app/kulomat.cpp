@@ -4,6 +4,7 @@
 #include "ui/aboutwindow.h"
 #include "ui/gameinfowindow.h"
 #include "ui/mainwindow.h"
+#include "ui/picturebank.h"
 #include "ui/prizetablewindow.h"
 #include "ui/toolkit/application.h"
 
@@ -56,6 +57,7 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
     QCoreApplication::setApplicationVersion(QStringLiteral("0.7"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kulomat"));
 
+    PictureDrawing pictures;
     Windows windows;
     try {
         Build(windows.form1, Form1, QStringLiteral("Form1"), probe);

@@ -2,7 +2,7 @@
 
 #include "game/gamestate.h"
 #include "ui/accessibility.h"
-#include "ui/pictures.h"
+#include "ui/picturebank.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
@@ -48,7 +48,7 @@ QPushButton *MakeButton(const QString &name, QWidget *parent, const QRect &place
 
 PictureBox *MakePicture(const QString &name, QWidget *parent, QPoint place, Picture picture)
 {
-    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)), DrawPicture(picture));
+    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)), MoodPicture(picture));
     box->hide();
     return box;
 }

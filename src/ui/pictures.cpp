@@ -306,8 +306,10 @@ QImage DrawKulomatIcon(int size)
 
 QIcon KulomatIcon()
 {
+    // The sizes a window frame and task bar use; the desktop takes larger ones
+    // from the installed icon theme.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addPixmap(QPixmap::fromImage(DrawKulomatIcon(size)));
     return icon;
 }

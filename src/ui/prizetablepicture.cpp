@@ -4,6 +4,7 @@
 #include "ui/toolkit/fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <array>
@@ -65,8 +66,23 @@ QFont CellFont()
 }
 
 // Where the ink of `text` lies when drawn with its baseline origin at (0, 0).
-// Font metrics only approximate it; rendering tells exactly.
+// Font metrics only approximate it; rendering tells exactly. The table asks
+// for the same few digits again and again, so each answer is kept.
+QRect MeasureInk(const QFont &font, const QString &text);
+
 QRect InkRect(const QFont &font, const QString &text)
+{
+    static QHash<QString, QRect> known;
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const QRect ink = MeasureInk(font, text);
+    known.insert(key, ink);
+    return ink;
+}
+
+QRect MeasureInk(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
     const int pad = metrics.height();
