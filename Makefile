@@ -4,8 +4,10 @@ BUILD      ?= build
 SANBUILD   ?= build-sanitize
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all deps build run test sanitize bench stress clean
+.PHONY: all deps build run test sanitize bench stress clean install
 
 all: build
 
@@ -18,6 +20,10 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+# make install PREFIX=/usr DESTDIR=/tmp/stage stages a package tree.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 run: build
 	./$(BUILD)/kulomat
 
@@ -27,9 +33,26 @@ test: build
 $(SANBUILD)/build.ninja:
 	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKULOMAT_SANITIZE=ON
 
+# Every test but the slow end-to-end games; e2e_startup runs the real program
+# from start to "Konec" under LeakSanitizer. Qt's libraries carry no frame
+# pointers: full stacks let the leak suppressions, which name Qt's own
+# functions, match.
 sanitize: deps $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
-	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(SANBUILD) && ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		ctest --output-on-failure -j $(JOBS) -E 'e2e_(oneinten|lucky10|windows)'
+
+# The random game of tests/tst_stress.cpp played long; KULOMAT_STRESS_SEED
+# picks another game. Qt Test stops a test function after five minutes
+# unless told otherwise.
+STRESS_STEPS ?= 1000000
+stress: build
+	cd $(BUILD) && KULOMAT_STRESS_STEPS=$(STRESS_STEPS) QTEST_FUNCTION_TIMEOUT=86400000 \
+		QT_QPA_PLATFORM=offscreen ./tests/tst_stress
+
+# Benchmarks of bench/, one table; built with everything, never run by `make test`.
+bench: build
+	./bench/run.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

@@ -31,6 +31,8 @@ public:
     InputDropper() { QCoreApplication::instance()->installEventFilter(this); }
     ~InputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
 
+    int dropped() const { return dropped_; }
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -43,11 +45,15 @@ protected:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::Wheel:
+            ++dropped_;
             return true;
         default:
             return false;
         }
     }
+
+private:
+    int dropped_ = 0;
 };
 
 // Holds the screen still after a round: the result and the hourglass are
@@ -58,8 +64,14 @@ void HoldAfterRound(int milliseconds)
     Form1->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Pause(milliseconds);
+    // The input of the pause waits in the queues; take it all out, however
+    // slowly the rest of the queue is handled, until a few passes bring none.
     InputDropper dropper;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int quietPasses = 0; quietPasses < 3;) {
+        const int before = dropper.dropped();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quietPasses = dropper.dropped() == before ? quietPasses + 1 : 0;
+    }
 }
 
 void ShowUnavailable(const QString &game)

@@ -1,0 +1,376 @@
+# Shared helpers of the end-to-end tests, sourced by each test script.
+#
+# Each test runs the real program on a private X server of its own, with no
+# window manager, drives it with xdotool and reads the screen with
+# ImageMagick. Without a window manager there are no frames: a window's client
+# area lies exactly where the program places the window, and nothing gives a
+# new window the keyboard focus unless the test does.
+#
+# Every wait polls a condition against a deadline; nothing sleeps in the hope
+# that the program has got somewhere by then.
+#
+# Needs: KULOMAT_BIN (the game), E2E_TOOL (tests/e2e/e2etool), Xvfb, xdotool,
+# ImageMagick's import and convert, bash 5.
+
+set -euo pipefail
+
+: "${KULOMAT_BIN:?KULOMAT_BIN must name the game executable}"
+: "${E2E_TOOL:?E2E_TOOL must name the e2etool helper}"
+
+# The main window's client area on the screen, and its title.
+readonly MAIN_X=491 MAIN_Y=95 MAIN_W=524 MAIN_H=366
+readonly MAIN_TITLE_RE='^ Kulomat v\. 0\.7 +#Brynzak#$'
+
+# Seconds any one wait may take; generous, since the tests may share the
+# machine with a parallel build or other tests.
+E2E_DEADLINE=${E2E_DEADLINE:-30}
+
+# Pixel classes for count_where, as awk conditions on r, g, b. Text is
+# antialiased against the navy background, so its edge pixels are blends.
+readonly IS_NAVY='r == 0 && g == 0 && b == 128'
+readonly NOT_NAVY='!(r == 0 && g == 0 && b == 128)'
+readonly IS_RED='r >= 128 && r > g + 96 && r > b'
+readonly IS_GREEN='g >= 64 && g > r + 48 && g > b'
+readonly IS_GREY='r >= 96 && r - g <= 8 && g - r <= 8 && b >= r'
+readonly IS_BLACK='r < 48 && g < 48 && b < 48'
+
+E2E_NAME=$(basename "$0" .sh)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/kulomat-e2e-$E2E_NAME.XXXXXX")
+XVFB_PID=
+GAME_PID=
+GAME_STATUS=
+MAIN_WIN=
+WIN=
+SHOT=
+
+E2E_START_MS=$((${EPOCHREALTIME//[.,]/} / 1000))
+log() { printf '[%s %6.2fs] %s\n' "$E2E_NAME" "$(($(now_ms) - E2E_START_MS))e-3" "$*"; }
+
+fail()
+{
+    printf '[%s] FAIL: %s\n' "$E2E_NAME" "$*" >&2
+    exit 1
+}
+
+cleanup()
+{
+    local status=$?
+    if [ -n "$GAME_PID" ]; then
+        kill "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    if [ "$status" -eq 0 ]; then
+        rm -rf "$WORK"
+    else
+        [ -s "$WORK/game.log" ] && { log "game output:"; cat "$WORK/game.log"; }
+        log "screenshots and logs kept in $WORK"
+    fi
+}
+trap cleanup EXIT
+# A test stopped from outside still ends its X server and its game.
+trap 'exit 1' INT TERM HUP PIPE
+
+now_ms()
+{
+    local us=${EPOCHREALTIME//[.,]/}
+    echo $((us / 1000))
+}
+
+# wait_until WHAT COMMAND...: runs COMMAND until it succeeds; fails the test
+# when the deadline passes or when the game has ended meanwhile.
+wait_until()
+{
+    local what=$1
+    shift
+    local end=$(($(now_ms) + E2E_DEADLINE * 1000))
+    until "$@"; do
+        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+            fail "the game ended while waiting for $what"
+        fi
+        [ "$(now_ms)" -lt "$end" ] || fail "no $what within ${E2E_DEADLINE}s"
+        sleep 0.05
+    done
+}
+
+# --- the X server and the game ----------------------------------------------
+
+# Starts Xvfb on the first free display number, which it reports itself once
+# it takes connections, and points DISPLAY at it.
+start_x()
+{
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until "X server" x_ready
+    DISPLAY=:$(head -n 1 "$WORK/display")
+    export DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY
+    log "X server on $DISPLAY"
+}
+
+x_ready()
+{
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.log")"
+    grep -qx '[0-9][0-9]*' "$WORK/display"
+}
+
+# Starts the game and waits for its main window; MAIN_WIN is its id.
+start_game()
+{
+    "$KULOMAT_BIN" >>"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    wait_window "$MAIN_TITLE_RE"
+    MAIN_WIN=$WIN
+}
+
+# Waits until the main window shows its start-up look: navy, and a "#" in the
+# first and the last slot of the strip. SHOT is that screenshot, and the
+# array START_HASH holds the checksums of the strip's slots at start-up.
+main_painted()
+{
+    grab startup
+    [ "$(main_pixel "$SHOT" 4 150)" = "0 0 128" ] || return 1
+    read_strip "$SHOT"
+    [ "${GREY[1]}" -gt 0 ] && [ "${GREY[20]}" -gt 0 ]
+}
+wait_main_painted()
+{
+    wait_until "start-up look of the main window" main_painted
+    START_HASH=()
+    local slot
+    for slot in "${!HASH[@]}"; do START_HASH[slot]=${HASH[slot]}; done
+}
+
+game_running() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits for the game to end; GAME_STATUS is its exit status.
+wait_game_exit()
+{
+    local pid=$GAME_PID
+    GAME_PID=
+    local end=$(($(now_ms) + E2E_DEADLINE * 1000))
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$(now_ms)" -lt "$end" ] || { GAME_PID=$pid; fail "the game did not end within ${E2E_DEADLINE}s"; }
+        sleep 0.05
+    done
+    GAME_STATUS=0
+    wait "$pid" || GAME_STATUS=$?
+}
+
+# --- windows ------------------------------------------------------------------
+
+# Prints the id of a visible window whose name matches the regular expression,
+# or nothing. Fails when the search itself went wrong (a window going away
+# while it is looked at), so that no answer is taken for "none".
+find_window()
+{
+    local found
+    found=$(xdotool search --onlyvisible --name "$1" 2>"$WORK/search.err") || true
+    [ ! -s "$WORK/search.err" ] || return 1
+    echo "${found%%$'\n'*}"
+}
+
+window_shown()
+{
+    local id
+    id=$(find_window "$1") || return 1
+    [ -n "$id" ] || return 1
+    WIN=$id
+}
+
+window_gone()
+{
+    local id
+    id=$(find_window "$1") || return 1
+    [ -z "$id" ]
+}
+
+# Waits for a visible window whose name matches; WIN is its id.
+wait_window() { wait_until "window named /$1/" window_shown "$1"; }
+wait_window_gone() { wait_until "end of window /$1/" window_gone "$1"; }
+
+# Sets WX WY WW WH to the window's place and size on the screen, GEOMETRY
+# to "X,Y WxH".
+window_geometry()
+{
+    local key value
+    WX= WY= WW= WH=
+    while IFS='=' read -r key value; do
+        case $key in
+            X) WX=$value ;; Y) WY=$value ;; WIDTH) WW=$value ;; HEIGHT) WH=$value ;;
+        esac
+    done < <(xdotool getwindowgeometry --shell "$1")
+    [ -n "$WX" ] || fail "no geometry for window $1"
+    GEOMETRY="$WX,$WY ${WW}x$WH"
+}
+
+# Counts our visible windows: those the game's process owns.
+visible_windows() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l; }
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Gives a window the keyboard focus, as a desktop does with a window it shows,
+# and waits until the server has it there.
+focus_window()
+{
+    xdotool windowfocus --sync "$1"
+    wait_until "focus on window $1" has_focus "$1"
+}
+
+# Asks a window to close, as the close button of a window frame does.
+close_window() { "$E2E_TOOL" close "$1" || fail "cannot ask window $1 to close"; }
+
+# --- input ----------------------------------------------------------------------
+
+# The server takes the move and the click in order from one connection, so no
+# --sync is needed (and it would hang when the pointer is already there).
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+# Clicks at a point of the main window's client area.
+click_main() { click_at $((MAIN_X + $1)) $((MAIN_Y + $2)); }
+key() { xdotool key "$1"; }
+
+# --- the screen -------------------------------------------------------------------
+
+# Saves the whole screen as $WORK/NAME.ppm; SHOT is its path.
+grab()
+{
+    SHOT=$WORK/$1.ppm
+    import -silent -window root "$SHOT"
+}
+
+# region FILE X Y W H: one line "x y r g b" per pixel of the rectangle, x and y
+# relative to its corner; screen coordinates.
+region()
+{
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- |
+        od -An -v -tu1 -w3 |
+        awk -v w="$4" '{ print (NR - 1) % w, int((NR - 1) / w), $1, $2, $3 }'
+}
+
+# pixel FILE X Y: "r g b" of one screen pixel.
+pixel()
+{
+    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 rgb:- | od -An -tu1 | awk '{ print $1, $2, $3 }'
+}
+
+# count_where FILE X Y W H CONDITION: how many pixels of the rectangle meet an
+# awk condition on r, g and b.
+count_where()
+{
+    region "$1" "$2" "$3" "$4" "$5" |
+        awk "{ r = \$3; g = \$4; b = \$5 } ($6) { n++ } END { print n + 0 }"
+}
+
+# signature FILE X Y W H: a checksum of the rectangle's pixels.
+signature()
+{
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# The same three in client coordinates of the main window.
+main_count() { count_where "$1" $((MAIN_X + $2)) $((MAIN_Y + $3)) "$4" "$5" "$6"; }
+main_signature() { signature "$1" $((MAIN_X + $2)) $((MAIN_Y + $3)) "$4" "$5"; }
+main_pixel() { pixel "$1" $((MAIN_X + $2)) $((MAIN_Y + $3)); }
+
+# --- the main window's controls, client coordinates ---------------------------------
+
+readonly BTN_ONEINTEN='492 24'     # Button4 "1 : 10"
+readonly BTN_LUCKY10='492 40'      # Button5 "Šťastných 10"
+readonly BTN_SPORTKA='492 56'      # Button6 "Sportka"
+readonly BTN_LOSUJ='492 216'       # Button8 "&Losuj"
+readonly BTN_KONEC='504 360'       # Button1 "Konec"
+readonly BTN_TECHINFO='456 360'    # Button3 "techinfo"
+
+# The strip: the label of slot s (1..20) is placed at client 16 + 16 (s - 1),
+# 256. Its two left columns and its right columns may hold the ink of a
+# two-digit neighbour, so only the 12 columns from its third on are read.
+readonly SLOT_Y=256 SLOT_H=16
+
+# read_strip FILE: reads all twenty slots in one go into the arrays RED,
+# GREEN and GREY (pixels of that text colour) and HASH (a checksum of the
+# slot's pixels), indexed by slot.
+read_strip()
+{
+    local slot red green grey hash
+    RED=() GREEN=() GREY=() HASH=()
+    while read -r slot red green grey hash; do
+        RED[slot]=$red GREEN[slot]=$green GREY[slot]=$grey HASH[slot]=$hash
+    done < <(region "$1" $((MAIN_X + 16)) $((MAIN_Y + SLOT_Y)) 320 "$SLOT_H" | awk "
+        { x = \$1 % 16; s = int(\$1 / 16) + 1; r = \$3; g = \$4; b = \$5 }
+        x < 2 || x >= 14 { next }
+        { h[s] = (h[s] * 31 + r * 65536 + g * 256 + b) % 2147483647 }
+        ($IS_RED) { red[s]++ }
+        ($IS_GREEN) { green[s]++ }
+        ($IS_GREY) { grey[s]++ }
+        END { for (s = 1; s <= 20; s++) print s, red[s] + 0, green[s] + 0, grey[s] + 0, h[s] + 0 }")
+    [ "${#HASH[@]}" -eq 20 ] || fail "cannot read the strip from $1"
+}
+
+# The big number of Label5.
+readonly BIG_X=440 BIG_Y=258 BIG_W=60 BIG_H=44
+
+# The text of Losuj: black while the button is enabled.
+losuj_enabled()
+{
+    grab losuj
+    [ "$(main_count "$SHOT" 466 206 53 20 "$IS_BLACK")" -gt 0 ]
+}
+
+# The board check box of number n, 1..80: a point on its box.
+board_point()
+{
+    local n=$1
+    echo $((8 + 8 + 48 * ((n - 1) / 10) + 6)) $((24 + 16 * ((n - 1) % 10) + 8))
+}
+
+# A point on the bare surface of the about window, on the screen.
+readonly ABOUT_BARE='791 301'
+
+# click_until_window X Y REGEX: clicks a point of the main window until a
+# window whose name matches comes up; WIN is its id. Clicks that come during
+# the pause after a draw are dropped by the program, hence the repeats; one
+# that comes while a modal window is up goes to a blocked window and is
+# dropped as well, so at most one of them has an effect.
+click_until_window()
+{
+    local x=$1 y=$2 re=$3 retry
+    local end=$(($(now_ms) + E2E_DEADLINE * 1000))
+    while ! window_shown "$re"; do
+        [ "$(now_ms)" -lt "$end" ] || fail "no window /$re/ within ${E2E_DEADLINE}s of clicking $x,$y"
+        game_running || fail "the game ended while waiting for window /$re/"
+        click_main "$x" "$y"
+        retry=$(($(now_ms) + 1000))
+        while [ "$(now_ms)" -lt "$retry" ] && ! window_shown "$re"; do sleep 0.05; done
+    done
+}
+
+# Opens the about window with "techinfo" and closes it with a click on its
+# surface; neither touches the game. Once this returns, the program has
+# handled all input given before, and any pause after a draw is over.
+settle()
+{
+    # shellcheck disable=SC2086
+    click_until_window $BTN_TECHINFO '^techinfo$'
+    # shellcheck disable=SC2086
+    click_at $ABOUT_BARE
+    wait_window_gone '^techinfo$'
+}
+
+# Clicks "Sportka" until its box comes up, closes the box with Enter and waits
+# until it is gone. It also makes Sportka the chosen game, which plays nothing.
+answer_sportka()
+{
+    # shellcheck disable=SC2086
+    click_until_window $BTN_SPORTKA '^Sportka$'
+    local box=$WIN
+    wait_until "focus on the box \"Sportka\"" has_focus "$box"
+    key Return
+    wait_window_gone '^Sportka$'
+}

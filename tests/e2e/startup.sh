@@ -1,0 +1,44 @@
+#!/bin/bash
+# Start-up and the two ways to end: the main window comes up alone, in its
+# place and size, on navy; "Konec" says goodbye in a box and ends the program
+# once the box is answered; the close request of a window frame ends it at
+# once, without the box. Both ends have exit status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+
+log "start-up"
+start_game
+window_geometry "$MAIN_WIN"
+[ "$GEOMETRY" = "$MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H" ] ||
+    fail "main window at $GEOMETRY, expected $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H"
+wait_main_painted
+[ "$(main_pixel "$SHOT" 300 150)" = "0 0 128" ] || fail "client 300,150 is $(main_pixel "$SHOT" 300 150), not navy"
+[ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) visible windows at start-up, expected the main window alone"
+
+log "Konec: the farewell box, then the end"
+click_main $BTN_KONEC
+wait_window '^Konec hry$'
+box=$WIN
+game_running || fail "the game ended before the farewell box was answered"
+wait_until "focus on the farewell box" has_focus "$box"
+key Return
+wait_game_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after Konec, expected 0"
+
+log "the close request of the frame: the end at once, no box"
+start_game
+close_window "$MAIN_WIN"
+pid=$GAME_PID
+box_seen=0
+end=$(($(now_ms) + E2E_DEADLINE * 1000))
+while kill -0 "$pid" 2>/dev/null; do
+    window_shown '^Konec hry$' && box_seen=1
+    [ "$(now_ms)" -lt "$end" ] || fail "the game did not end within ${E2E_DEADLINE}s of the close request"
+    sleep 0.02
+done
+[ "$box_seen" -eq 0 ] || fail "the close request brought up the farewell box"
+wait_game_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after the close request, expected 0"
+
+log "ok"
