@@ -478,13 +478,16 @@ private slots:
     void enterOpensAboutWindow_data()
     {
         QTest::addColumn<bool>("onBoard");
-        QTest::newRow("right after start") << false;
-        QTest::newRow("focus on a board box") << true;
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("right after start") << false << false;
+        QTest::newRow("focus on a board box") << true << false;
+        QTest::newRow("keypad Enter on a board box") << true << true;
     }
 
     void enterOpensAboutWindow()
     {
         QFETCH(bool, onBoard);
+        QFETCH(bool, keypad);
         Form1->show();
         QApplication::setActiveWindow(Form1);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -501,7 +504,10 @@ private slots:
         ModalWatcher watcher;
         QWidget *modal = nullptr;
         watcher.onModal = [&](QWidget *up) { modal = up; };
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+        if (keypad)
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
         QCOMPARE(modal, Form4);
         QVERIFY(Form4->isHidden());
         if (onBoard)

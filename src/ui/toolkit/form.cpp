@@ -85,7 +85,8 @@ void Form::keyPressEvent(QKeyEvent *event)
     // A focused push button answers Enter itself; anything else that lets
     // Enter pass on ends here, at the default button.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && defaultButton_
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && defaultButton_
         && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
         defaultButton_->click();
         return;
