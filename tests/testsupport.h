@@ -3,6 +3,7 @@
 // Shared helpers of the widget tests: the application object, a fresh set of
 // windows, and a watcher that answers the message boxes a handler opens.
 
+#include "app/windows.h"
 #include "game/gamestate.h"
 #include "game/selection.h"
 #include "ui/aboutwindow.h"
@@ -45,13 +46,7 @@ struct Session
         SetRandomSource({});
         if (!realPause)
             SetDrawPause([](int) {});
-        form1 = std::make_unique<TForm1>();
-        form3 = std::make_unique<TForm3>();
-        Form3 = form3.get();
-        form4 = std::make_unique<TForm4>();
-        Form4 = form4.get();
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
+        windows = std::make_unique<GameWindows>();
     }
     ~Session()
     {
@@ -59,23 +54,14 @@ struct Session
         ScriptRandom({});
         SetRandomSource({});
         Application::ForgetEndRequest();
-        form2.reset();
-        form4.reset();
-        form3.reset();
-        form1.reset();
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
+        windows.reset();
     }
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    TForm1 *main() const { return form1.get(); }
+    TForm1 *main() const { return windows->main(); }
 
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<GameWindows> windows;
 };
 
 // Watches for modal windows while a handler runs: every message box that comes
