@@ -24,7 +24,9 @@ build: deps $(BUILD)/build.ninja
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-run: build
+# The game alone: the tests, benchmarks and tools are built by `make build`.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target kulomat
 	./$(BUILD)/kulomat
 
 test: build
