@@ -23,6 +23,10 @@ private slots:
     void controlsSitWhereTheLayoutPutsThem();
     void familiesFollowTheirFormula();
     void noTextIsClipped();
+    void laterControlsLieOnTop_data();
+    void laterControlsLieOnTop();
+    void overlapsGoToTheLaterControl_data();
+    void overlapsGoToTheLaterControl();
     void tabOrderFollowsTheLayout();
     void stakeSpinnerStepsAndRefusesTyping_data();
     void stakeSpinnerStepsAndRefusesTyping();
@@ -228,6 +232,99 @@ void MainWindowTest::noTextIsClipped()
     }
     const QFontMetrics balance(f->Label3->font());
     QVERIFY(f->Label3->x() + balance.horizontalAdvance(QStringLiteral("1000")) < f->Label6->x());
+}
+
+void MainWindowTest::laterControlsLieOnTop_data()
+{
+    QTest::addColumn<QString>("container");   // window, or window/group box
+    QTest::addColumn<QStringList>("order");   // its controls in the order of the layout
+
+    const auto words = [](const char *names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
+    QStringList board;
+    for (int n = 1; n <= 80; ++n)
+        board << QStringLiteral("CheckBox%1").arg(n);
+    QStringList strip;
+    for (int n = 7; n <= 26; ++n)
+        strip << QStringLiteral("Label%1").arg(n);
+
+    QTest::newRow("main window") << QStringLiteral("Form1")
+        << words("GroupBox1 Button1 Label4 Label5 Label1 CSpinEdit1 GroupBox2 GroupBox3 Button3 GroupBox7 "
+                 "Label29 Label30 Label31 Button4 Button5 Button6 Button7 GroupBox4 Button8 GroupBox5 "
+                 "Label34 Label35 Image7 Image8");
+    QTest::newRow("1 : 10 panel") << QStringLiteral("Form1/GroupBox1") << words("RadioGroup1 SpeedButton2");
+    QTest::newRow("strip") << QStringLiteral("Form1/GroupBox2") << strip;
+    QTest::newRow("status box") << QStringLiteral("Form1/GroupBox7")
+        << words("Label2 Label3 Label6 Label27 Label28 Image3 Image4 Image1 Image2 Image5 Image6");
+    QTest::newRow("Lucky-10 panel") << QStringLiteral("Form1/GroupBox5")
+        << board + words("Label32 Label33 SpeedButton1 SpeedButton3 SpeedButton4");
+    QTest::newRow("game information") << QStringLiteral("Form2/GroupBox1")
+        << words("Label9 Label10 Label11 Label12 Label13 Label14 Label1 Label2");
+    QTest::newRow("prize table") << QStringLiteral("Form3") << words("Image1 Label1");
+    QTest::newRow("about") << QStringLiteral("Form4")
+        << words("Label1 Label2 Label3 Image1 Label4 Label5 Label6 Label7 Label8 GroupBox1 Label9 Label10 Label11 Label12");
+}
+
+void MainWindowTest::laterControlsLieOnTop()
+{
+    // Siblings stack in the order of the layout: each lies above those before it.
+    QFETCH(QString, container);
+    QFETCH(QStringList, order);
+    Session session;
+    const QStringList path = container.split(QLatin1Char('/'));
+    QWidget *parent = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == path.first())
+            parent = window;
+    QVERIFY(parent);
+    if (path.size() > 1)
+        parent = parent->findChild<QWidget *>(path.at(1), Qt::FindDirectChildrenOnly);
+    QVERIFY(parent);
+
+    // QObject::children() lists the child widgets from the bottom to the top.
+    QStringList stacked;
+    for (QObject *child : parent->children())
+        if (child->isWidgetType() && order.contains(child->objectName()))
+            stacked << child->objectName();
+    QCOMPARE(stacked, order);
+}
+
+void MainWindowTest::overlapsGoToTheLaterControl_data()
+{
+    QTest::addColumn<QPoint>("point");   // client coordinates of the main window
+    QTest::addColumn<QString>("control");
+
+    // Losuj (456, 200, 73 x 33) over the rule (-8, 225, 537 x 8).
+    QTest::newRow("Losuj over the rule, top row of the rule") << QPoint(492, 225) << QStringLiteral("Button8");
+    QTest::newRow("Losuj over the rule, bottom row") << QPoint(460, 232) << QStringLiteral("Button8");
+    QTest::newRow("the rule beside Losuj") << QPoint(300, 228) << QStringLiteral("GroupBox4");
+    // Each game button (17 high, 16 apart) over the bottom row of the one above.
+    QTest::newRow("1 : 10 / Sportka row") << QPoint(492, 32) << QStringLiteral("Button5");
+    QTest::newRow("Šťastných 10 / Sportka row") << QPoint(492, 48) << QStringLiteral("Button6");
+    QTest::newRow("Sportka / Keno row") << QPoint(492, 64) << QStringLiteral("Button7");
+    QTest::newRow("1 : 10 above the shared row") << QPoint(492, 31) << QStringLiteral("Button4");
+    // techinfo (432..480) over the first column of Konec (480..528).
+    QTest::newRow("techinfo over Konec") << QPoint(480, 360) << QStringLiteral("Button3");
+    QTest::newRow("Konec") << QPoint(481, 360) << QStringLiteral("Button1");
+    // Number 2 over the bottom row of number 1, and so on down a column.
+    QTest::newRow("box 2 over box 1") << QPoint(8 + 8 + 6, 24 + 16) << QStringLiteral("CheckBox2");
+    QTest::newRow("box 1 above") << QPoint(8 + 8 + 6, 24 + 15) << QStringLiteral("CheckBox1");
+    QTest::newRow("box 80 over box 79") << QPoint(8 + 344 + 6, 24 + 16 * 9) << QStringLiteral("CheckBox80");
+}
+
+void MainWindowTest::overlapsGoToTheLaterControl()
+{
+    // Where two controls overlap, the pointer reaches the one laid out later.
+    QFETCH(QPoint, point);
+    QFETCH(QString, control);
+    Session session;
+    TForm1 *f = session.main();
+    f->Button5->click();   // the board shown, Losuj enabled
+    QWidget *hit = f->childAt(point);
+    QVERIFY(hit);
+    // A press on a check box's or button's inner part belongs to that control.
+    while (hit->parentWidget() != f && hit->parentWidget() != f->GroupBox5 && hit->objectName().isEmpty())
+        hit = hit->parentWidget();
+    QCOMPARE(hit->objectName(), control);
 }
 
 void MainWindowTest::tabOrderFollowsTheLayout()

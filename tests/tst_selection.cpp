@@ -324,6 +324,80 @@ private slots:
         QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
     }
 
+    // A draw leaves the keyboard focus where it was, also in Lucky 10, whose
+    // round disables Losuj and the spinner while it plays.
+    void drawLeavesTheFocusWhereItWas_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("1 : 10, Losuj") << 4 << QStringLiteral("Button8");
+        QTest::newRow("1 : 10, stake") << 4 << QStringLiteral("CSpinEdit1");
+        QTest::newRow("Lucky 10, Losuj") << 5 << QStringLiteral("Button8");
+        QTest::newRow("Lucky 10, stake") << 5 << QStringLiteral("CSpinEdit1");
+    }
+    void drawLeavesTheFocusWhereItWas()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, focused);
+        Session s;
+        TForm1 *f = s.main();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        GameButton(f, game)->click();
+        ClickBox(f, 7);
+        QWidget *control = f->findChild<QWidget *>(focused);
+        control->setFocus();
+        QWidget *before = QApplication::focusWidget();
+        QVERIFY(before == control || before->parentWidget() == control);
+
+        for (int round = 1; round <= 2; ++round) {
+            // Alt+L, the accelerator of Losuj, draws wherever the focus is; it
+            // animates the click, so the round runs a moment later.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+            QTRY_COMPARE(GameState.vyh + GameState.proh, round);
+            QCOMPARE(QApplication::focusWidget(), before);
+        }
+        // Space on the focused control goes on doing what it did: another
+        // round on Losuj, a tick on nothing else.
+        if (focused == QLatin1String("Button8")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QCOMPARE(GameState.vyh + GameState.proh, 3);
+            QCOMPARE(GameState.pocet, 1);
+        }
+    }
+
+    // Choosing a game from the keyboard takes the focus on to Losuj, not to the
+    // next game button, where a second Space would choose another game.
+    void choosingAGameFromTheKeyboardFocusesLosuj_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("1 : 10") << 4;
+        QTest::newRow("Šťastných 10") << 5;
+    }
+    void choosingAGameFromTheKeyboardFocusesLosuj()
+    {
+        QFETCH(int, game);
+        Session s;
+        TForm1 *f = s.main();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), f->Button3);
+        for (int tab = 4; tab <= game; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), GameButton(f, game));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(GameState.hra, game - 3);
+        QCOMPARE(QApplication::focusWidget(), f->Button8);
+        // Tab from Losuj goes on as laid out: the board in Lucky 10, else Konec.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), game == 5 ? static_cast<QWidget *>(f->CheckBox(1)) : f->Button1);
+        // A game chosen with the focus elsewhere leaves the focus alone.
+        f->Button3->setFocus();
+        GameButton(f, game == 4 ? 5 : 4)->click();
+        QCOMPARE(QApplication::focusWidget(), f->Button3);
+    }
+
     // Below a balance of 10 the draw request says farewell and asks to end,
     // and with Sportka chosen no round is played. Last: the end request
     // stays for the rest of the process.

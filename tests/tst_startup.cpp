@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -34,16 +35,21 @@ struct Run
     std::function<void()> play;
     QString failAt;
     std::function<void()> failure;
+    // The command line after the program's name.
+    QByteArrayList arguments;
 
     QList<SeenBox> boxes;
     int status = -1;
 
     void start()
     {
-        static char name[] = "kulomat";
-        static char *argv[] = {name, nullptr};
-        int argc = 1;
-        status = RunKulomat(argc, argv, [this](const QString &form) {
+        QByteArrayList words = QByteArrayList{"kulomat"} + arguments;
+        std::vector<char *> argv;
+        for (QByteArray &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        int argc = int(words.size());
+        status = RunKulomat(argc, argv.data(), [this](const QString &form) {
             if (form == QLatin1String("Form1"))
                 watchBoxes();
             if (form == failAt && failure)
@@ -88,6 +94,7 @@ private slots:
     void startUpFailureShowsErrorBoxAndEndsWithOne_data();
     void startUpFailureShowsErrorBoxAndEndsWithOne();
     void everySessionStartsAfresh();
+    void commandLineChangesNothing();
 };
 
 void StartupTest::konecSaysGoodbyeOnceAndEndsWithZero()
@@ -228,6 +235,31 @@ void StartupTest::everySessionStartsAfresh()
     second.start();
     QCOMPARE(second.status, 0);
     QCOMPARE(balance, QStringLiteral("1000"));
+}
+
+void StartupTest::commandLineChangesNothing()
+{
+    // The program reads no command line, also none of the toolkit's own
+    // options: no mirrored window, no style sheet, no other platform.
+    Run run;
+    run.arguments = {"-reverse", "-stylesheet", "/nonexistent/kulomat.qss", "-platform", "minimal",
+                     "--simulate", "5"};
+    QStringList seenArguments;
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    QString platform;
+    run.play = [&] {
+        seenArguments = QCoreApplication::arguments();
+        direction = QGuiApplication::layoutDirection();
+        platform = QGuiApplication::platformName();
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QCOMPARE(Form1->Button4->mapTo(Form1, QPoint(0, 0)), QPoint(456, 16));
+        Form1->close();
+    };
+    run.start();
+    QCOMPARE(run.status, 0);
+    QCOMPARE(seenArguments, QStringList{QStringLiteral("kulomat")});
+    QCOMPARE(direction, Qt::LeftToRight);
+    QCOMPARE(platform, QStringLiteral("offscreen"));   // from QT_QPA_PLATFORM, which still applies
 }
 
 // The program builds its own application object, so this test has none.

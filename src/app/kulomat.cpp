@@ -14,7 +14,13 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
     // same process starts afresh as well.
     GameState = TGameState::Start();
 
-    Application application(argc, argv);
+    // The game reads nothing from its command line: the toolkit gets the
+    // program's name alone, so that Qt's own options (-reverse, -stylesheet,
+    // -platform ...) change nothing. Qt's environment variables still apply.
+    char fallbackName[] = "kulomat";
+    char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int toolkitArgc = 1;
+    Application application(toolkitArgc, toolkitArgv);
     QCoreApplication::setApplicationName(kApplicationTitle);
     QCoreApplication::setApplicationVersion(QStringLiteral("0.7"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kulomat"));

@@ -62,6 +62,7 @@ private:
 void HoldAfterRound(int milliseconds)
 {
     Form1->repaint();
+    Form1->holdPointerShape();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Pause(milliseconds);
     // The input of the pause waits in the queues; take it all out, however
@@ -87,8 +88,12 @@ void SetDrawPause(std::function<void(int milliseconds)> pause)
     drawPause = std::move(pause);
 }
 
+// A game button disables itself when pressed. If it had the keyboard focus,
+// the focus goes on to Losuj, the natural next step, and not to the next game
+// button, where a second Space would choose another game.
 void TForm1::Button4Click()
 {
+    const bool focused = focusWidget() == Button4;
     Button4->setEnabled(false);
     Button5->setEnabled(true);
     CSpinEdit1->setEnabled(true);
@@ -102,10 +107,13 @@ void TForm1::Button4Click()
     Label3->setCaption(QString::number(GameState.konto));
     for (int column = 0; column < 10; ++column)
         StringGrid1->setCell(column, 0, QString::number(column));
+    if (focused)
+        Button8->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button5Click()
 {
+    const bool focused = focusWidget() == Button5;
     Button5->setEnabled(false);
     Button4->setEnabled(true);
     CSpinEdit1->setEnabled(true);
@@ -120,6 +128,8 @@ void TForm1::Button5Click()
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 10; ++column)
             StringGrid1->setCell(column, row, QStringLiteral("#"));
+    if (focused)
+        Button8->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button6Click()

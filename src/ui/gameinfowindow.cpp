@@ -41,12 +41,14 @@ TForm2::TForm2()
                              WindowFont(), clWindowText());
     GroupBox1->hide();
 
-    // Charts of past results, the game's main page, the rules, the results.
+    // Built in the order of the layout, where a later label lies over an
+    // earlier one. Line 1: charts of past results; line 2: the game's main
+    // page; line 3: the rules; line 4: the results.
+    Label9 = Caption(QStringLiteral("Label9"), GroupBox1, 36, QStringLiteral("statistika:"));
     Label10 = Caption(QStringLiteral("Label10"), GroupBox1, 20, QStringLiteral("info:"));
+    Label11 = Address(QStringLiteral("Label11"), GroupBox1, 36, QStringLiteral("https://www.example.org/stastnych10/"));
     Label12 = Address(QStringLiteral("Label12"), GroupBox1, 20, QStringLiteral("https://www.example.org/stastnych10/grafy/"));
     Label12->setBackground(clActiveBorder);
-    Label9 = Caption(QStringLiteral("Label9"), GroupBox1, 36, QStringLiteral("statistika:"));
-    Label11 = Address(QStringLiteral("Label11"), GroupBox1, 36, QStringLiteral("https://www.example.org/stastnych10/"));
     Label13 = Caption(QStringLiteral("Label13"), GroupBox1, 52, QStringLiteral("pravidla:"));
     Label14 = Address(QStringLiteral("Label14"), GroupBox1, 52, QStringLiteral("https://www.example.org/stastnych10/pravidla/"));
     Label1 = Caption(QStringLiteral("Label1"), GroupBox1, 68, QStringLiteral("výsledky:"));

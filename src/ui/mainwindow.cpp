@@ -81,42 +81,25 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
+    // The controls are built in the order of the layout: where two overlap,
+    // the later one lies on top (the rule GroupBox4 under the lower edge of
+    // Losuj, each game button over the last pixel row of the one above).
     const QFont caption = CaptionFont();
 
-    // Labels and pictures on the window itself.
-    Label4 = new Label(QStringLiteral("Label4"), this, {416, 240}, QStringLiteral("GENERÁTOR:"), caption, clSilver);
-    Label5 = new Label(QStringLiteral("Label5"), this, {440, 256}, QString(), Verdana(35, true), clRed);
-    Label1 = new Label(QStringLiteral("Label1"), this, {352, 240}, QStringLiteral("sázka:"), caption, clSilver);
-    Label29 = new Label(QStringLiteral("Label29"), this, {384, 304}, QStringLiteral("zisk: "), caption, clSilver);
-    Label30 = new Label(QStringLiteral("Label30"), this, {436, 304}, QString(), Verdana(13, true), clSilver);
-    Label31 = new Label(QStringLiteral("Label31"), this, {452, 0}, QStringLiteral("Vyber hru:"), caption, clSilver);
-    Label34 = new Label(QStringLiteral("Label34"), this, {384, 328}, QStringLiteral("výhra:"), caption, clSilver);
-    Label35 = new Label(QStringLiteral("Label35"), this, {432, 328}, QString(), Verdana(15), clYellow);
-    Image7 = MakePicture(QStringLiteral("Image7"), this, {440, 320}, Picture::Sad);
-    Image8 = MakePicture(QStringLiteral("Image8"), this, {496, 320}, Picture::ThumbsUp);
-
-    // Buttons and the stake spinner.
-    Button1 = MakeButton(QStringLiteral("Button1"), this, {480, 352, 49, 17}, QStringLiteral("Konec"), Verdana(11));
-    CSpinEdit1 = new SpinEdit(QStringLiteral("CSpinEdit1"), this, {352, 256, 49, 22}, 10, 1000, 10, 10);
-    CSpinEdit1->setEnabled(false);
-    Button3 = MakeButton(QStringLiteral("Button3"), this, {432, 352, 49, 17}, QStringLiteral("techinfo"), Verdana(11));
-    Button4 = MakeButton(QStringLiteral("Button4"), this, {456, 16, 73, 17}, QStringLiteral("1 : 10"), MsSansSerif(11));
-    Button5 = MakeButton(QStringLiteral("Button5"), this, {456, 32, 73, 17}, QStringLiteral("Šťastných 10"), MsSansSerif(11));
-    Button6 = MakeButton(QStringLiteral("Button6"), this, {456, 48, 73, 17}, QStringLiteral("Sportka"), MsSansSerif(11));
-    Button7 = MakeButton(QStringLiteral("Button7"), this, {456, 64, 73, 17}, QStringLiteral("Keno"), MsSansSerif(11));
-    Button8 = MakeButton(QStringLiteral("Button8"), this, {456, 200, 73, 33}, QStringLiteral("&Losuj"), MsSansSerif(11, true));
-    Button8->setEnabled(false);
-    setDefaultButton(Button3);
-
-    // The "1 : 10" panel.
+    // The "1 : 10" panel, hidden until that game is chosen; its flat button
+    // comes at the end, with the others.
     GroupBox1 = new GroupBox(QStringLiteral("GroupBox1"), this, {8, 0, 113, 225}, QStringLiteral("1 : 10 "), caption, clSilver);
     GroupBox1->hide();
+    Button1 = MakeButton(QStringLiteral("Button1"), this, {480, 352, 49, 17}, QStringLiteral("Konec"), Verdana(11));
     QStringList digits;
     for (int d = 0; d <= 9; ++d)
         digits << QString::number(d);
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), GroupBox1, {10, 24, 89, 169}, QStringLiteral("Volba čísla"), digits, 2);
-    SpeedButton2 = new SpeedButton(QStringLiteral("SpeedButton2"), GroupBox1, {12, 200, 89, 22}, QStringLiteral("tabulka výher"), Verdana(11), clOlive);
-    SpeedButton2->setCursor(Qt::PointingHandCursor);
+    Label4 = new Label(QStringLiteral("Label4"), this, {416, 240}, QStringLiteral("GENERÁTOR:"), caption, clSilver);
+    Label5 = new Label(QStringLiteral("Label5"), this, {440, 256}, QString(), Verdana(35, true), clRed);
+    Label1 = new Label(QStringLiteral("Label1"), this, {352, 240}, QStringLiteral("sázka:"), caption, clSilver);
+    CSpinEdit1 = new SpinEdit(QStringLiteral("CSpinEdit1"), this, {352, 256, 49, 22}, 10, 1000, 10, 10);
+    CSpinEdit1->setEnabled(false);
 
     // The strip of the last twenty numbers.
     GroupBox2 = new GroupBox(QStringLiteral("GroupBox2"), this, {8, 240, 335, 41}, QStringLiteral("Historie generátoru "), caption, clSilver);
@@ -133,8 +116,11 @@ void TForm1::createControls()
     QPalette gridPalette = StringGrid1->palette();
     gridPalette.setColor(QPalette::WindowText, clBlack);
     StringGrid1->setPalette(gridPalette);
+    Button3 = MakeButton(QStringLiteral("Button3"), this, {432, 352, 49, 17}, QStringLiteral("techinfo"), Verdana(11));
+    setDefaultButton(Button3);
 
-    // The status box: balance, counters and the mood pictures.
+    // The status box: balance, counters and the mood pictures, the three of a
+    // row stacked on one place.
     GroupBox7 = new GroupBox(QStringLiteral("GroupBox7"), this, {240, 288, 137, 73}, QStringLiteral("Stav "), caption, clSilver);
     Label2 = new Label(QStringLiteral("Label2"), GroupBox7, {8, 16}, QStringLiteral("konto:"), caption, clSilver);
     Label3 = new Label(QStringLiteral("Label3"), GroupBox7, {8, 40}, QString(), Verdana(16, true), clGray);
@@ -150,11 +136,22 @@ void TForm1::createControls()
     Image5 = MakePicture(QStringLiteral("Image5"), GroupBox7, {80, 16}, Picture::Sunglasses);
     Image6 = MakePicture(QStringLiteral("Image6"), GroupBox7, {80, 40}, Picture::Crying);
 
-    // The rule between the upper and the lower area; its ends lie outside the window.
+    Label29 = new Label(QStringLiteral("Label29"), this, {384, 304}, QStringLiteral("zisk: "), caption, clSilver);
+    Label30 = new Label(QStringLiteral("Label30"), this, {436, 304}, QString(), Verdana(13, true), clSilver);
+    Label31 = new Label(QStringLiteral("Label31"), this, {452, 0}, QStringLiteral("Vyber hru:"), caption, clSilver);
+
+    // The game buttons, the rule between the upper and the lower area (its
+    // ends lie outside the window), and the draw button over the rule.
+    Button4 = MakeButton(QStringLiteral("Button4"), this, {456, 16, 73, 17}, QStringLiteral("1 : 10"), MsSansSerif(11));
+    Button5 = MakeButton(QStringLiteral("Button5"), this, {456, 32, 73, 17}, QStringLiteral("Šťastných 10"), MsSansSerif(11));
+    Button6 = MakeButton(QStringLiteral("Button6"), this, {456, 48, 73, 17}, QStringLiteral("Sportka"), MsSansSerif(11));
+    Button7 = MakeButton(QStringLiteral("Button7"), this, {456, 64, 73, 17}, QStringLiteral("Keno"), MsSansSerif(11));
     GroupBox4 = new GroupBox(QStringLiteral("GroupBox4"), this, {-8, 225, 537, 8}, QString(), caption, clSilver);
     GroupBox4->setCursor(Qt::PointingHandCursor);
+    Button8 = MakeButton(QStringLiteral("Button8"), this, {456, 200, 73, 33}, QStringLiteral("&Losuj"), MsSansSerif(11, true));
+    Button8->setEnabled(false);
 
-    // The Lucky-10 panel with the number board.
+    // The Lucky-10 panel with the number board, hidden until that game is chosen.
     GroupBox5 = new GroupBox(QStringLiteral("GroupBox5"), this, {8, 0, 393, 225}, QStringLiteral("Šťastných 10 "), caption, clSilver);
     GroupBox5->hide();
     for (int n = 1; n <= 80; ++n) {
@@ -168,16 +165,20 @@ void TForm1::createControls()
     }
     Label32 = new Label(QStringLiteral("Label32"), GroupBox5, {8, 192}, QStringLiteral("vybraných čísel:"), caption, clSilver);
     Label33 = new Label(QStringLiteral("Label33"), GroupBox5, {120, 192}, QString(), caption, clSilver);
-    SpeedButton4 = new SpeedButton(QStringLiteral("SpeedButton4"), GroupBox5, {209, 200, 39, 22}, QStringLiteral("o hře"), Verdana(11), clOlive);
-    SpeedButton3 = new SpeedButton(QStringLiteral("SpeedButton3"), GroupBox5, {248, 200, 48, 22}, QStringLiteral("vyčistit"), Verdana(11), clOlive);
-    SpeedButton1 = new SpeedButton(QStringLiteral("SpeedButton1"), GroupBox5, {296, 200, 89, 22}, QStringLiteral("tabulka výher"), Verdana(11), clOlive);
-    for (SpeedButton *button : {SpeedButton4, SpeedButton3, SpeedButton1})
-        button->setCursor(Qt::PointingHandCursor);
 
-    // The panels lie over the upper area; the pictures of the status box keep
-    // their stacking order: the later one on top.
-    Label27->raise();
-    Label28->raise();
+    // What the last Lucky-10 round paid, or the sad face in its place.
+    Label34 = new Label(QStringLiteral("Label34"), this, {384, 328}, QStringLiteral("výhra:"), caption, clSilver);
+    Label35 = new Label(QStringLiteral("Label35"), this, {432, 328}, QString(), Verdana(15), clYellow);
+    Image7 = MakePicture(QStringLiteral("Image7"), this, {440, 320}, Picture::Sad);
+    Image8 = MakePicture(QStringLiteral("Image8"), this, {496, 320}, Picture::ThumbsUp);
+
+    // The flat buttons of the two panels.
+    SpeedButton1 = new SpeedButton(QStringLiteral("SpeedButton1"), GroupBox5, {296, 200, 89, 22}, QStringLiteral("tabulka výher"), Verdana(11), clOlive);
+    SpeedButton2 = new SpeedButton(QStringLiteral("SpeedButton2"), GroupBox1, {12, 200, 89, 22}, QStringLiteral("tabulka výher"), Verdana(11), clOlive);
+    SpeedButton3 = new SpeedButton(QStringLiteral("SpeedButton3"), GroupBox5, {248, 200, 48, 22}, QStringLiteral("vyčistit"), Verdana(11), clOlive);
+    SpeedButton4 = new SpeedButton(QStringLiteral("SpeedButton4"), GroupBox5, {209, 200, 39, 22}, QStringLiteral("o hře"), Verdana(11), clOlive);
+    for (SpeedButton *button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+        button->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::setTabOrder()

@@ -3,6 +3,7 @@
 #include "ui/toolkit/application.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,15 +51,75 @@ void Form::applyOuterSize()
 {
     if (!outerSize_.isValid())
         return;
-    // The platform window knows the frame; a window never shown has none yet.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setFixedSize(outerSize_.shrunkBy(frame));
+    const QSize client = outerSize_.shrunkBy(frame);
+    if (client != size())
+        setFixedSize(client);
 }
 
-void Form::showEvent(QShowEvent *event)
+bool Form::event(QEvent *event)
 {
-    QWidget::showEvent(event);
-    applyOuterSize();
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+    case QEvent::WindowStateChange:
+        // A window manager frames a window after it is shown, and the frame's
+        // size arrives with or after the move into the frame.
+        applyOuterSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Form::holdPointerShape()
+{
+    QWindow *window = windowHandle();
+    if (!window)
+        return;
+    QWidget *control = childAt(mapFromGlobal(QCursor::pos()));
+    while (control && !control->testAttribute(Qt::WA_SetCursor))
+        control = control->parentWidget() == this ? nullptr : control->parentWidget();
+    window->setCursor(control ? control->cursor() : cursor());
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget *focused = focusWidget();
+    if (!focused || focused->isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    // The focused control has just been disabled and Qt moves the focus on.
+    // A control that was parked and handed the focus on again stays parked.
+    if (focused != focusHandedTo_) {
+        forgetParkedFocus();
+        parkedFocus_ = focused;
+        focused->installEventFilter(this);
+    }
+    const bool moved = QWidget::focusNextPrevChild(next);
+    focusHandedTo_ = focusWidget();
+    return moved;
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parkedFocus_ && event->type() == QEvent::EnabledChange && parkedFocus_->isEnabled()) {
+        QWidget *control = parkedFocus_;
+        const bool focusUntouched = focusWidget() == focusHandedTo_;
+        forgetParkedFocus();
+        if (focusUntouched && control->isVisible())
+            control->setFocus(Qt::OtherFocusReason);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::forgetParkedFocus()
+{
+    if (parkedFocus_)
+        parkedFocus_->removeEventFilter(this);
+    parkedFocus_ = nullptr;
+    focusHandedTo_ = nullptr;
 }
 
 void Form::showAndRaise()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -13,6 +14,11 @@ enum class Border { Single, None };
 // reports clicks on its bare surface, clicks a default button on Enter, can be
 // shown modally with a nested loop, and knows whether closing it ends the
 // program (the main window) or only hides it.
+//
+// Disabling the focused control does not lose the focus for good: Qt hands it
+// on to the next control, and when the control is enabled again while the
+// focus is still where Qt put it, the focus comes back, as on a desktop where
+// disabling a control does not move the focus.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -29,9 +35,16 @@ public:
     // Closing the main window asks the program to end.
     void setMainForm(bool main) { mainForm_ = main; }
 
-    // Sets the size including frame and title bar, as far as the desktop tells
-    // them; a window not shown yet learns its frame, and takes the size, when shown.
+    // Sets the size including frame and title bar. The frame is known once a
+    // window manager has framed the shown window; until then, and where there
+    // is no frame, the client area takes the whole size.
     void setOuterSize(QSize outer);
+
+    // Makes the pointer show the cursor of the control under it, also when
+    // that control is disabled (Qt would show the window's arrow there). For
+    // a window that stops handling events for a while: the pointer keeps the
+    // shape its control asks for until then.
+    void holdPointerShape();
 
     // Shows the window, keeps every other window from taking input, and runs a
     // nested loop until the window is closed.
@@ -46,13 +59,19 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void applyOuterSize();
+    void forgetParkedFocus();
 
+    // The focused control that was disabled, and where Qt handed its focus.
+    QPointer<QWidget> parkedFocus_;
+    QPointer<QWidget> focusHandedTo_;
     QPushButton *defaultButton_ = nullptr;
     QSize outerSize_;
     QEventLoop *modalLoop_ = nullptr;
