@@ -26,6 +26,9 @@ private slots:
     void picturesDifferClearly();
     void iconHasBallInUpperRightOnly_data();
     void iconHasBallInUpperRightOnly();
+    void windowIconIsSixteenColoursWithHardEdges();
+    void themeIconsCentreTheBall_data();
+    void themeIconsCentreTheBall();
     void iconDefaultsTo32AndOffersAllSizes();
 };
 
@@ -76,7 +79,7 @@ void TestPictures::picturesDifferClearly()
 void TestPictures::iconHasBallInUpperRightOnly_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32})
         QTest::addRow("%d px", size) << size;
 }
 
@@ -97,6 +100,51 @@ void TestPictures::iconHasBallInUpperRightOnly()
     // Corners of the ball's square lie outside the round ball.
     QCOMPARE(qAlpha(icon.pixel(size - 1, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(left, 0)), 0);
+}
+
+void TestPictures::windowIconIsSixteenColoursWithHardEdges()
+{
+    // The 32 x 32 window icon: every pixel either opaque or fully transparent,
+    // at most 16 colours, among them the yellow ball, its white and silver
+    // highlight, olive shading and the red rim.
+    const QImage icon = DrawKulomatIcon(32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            QVERIFY2(qAlpha(pixel) == 0 || qAlpha(pixel) == 255, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            if (qAlpha(pixel) == 255)
+                colours.insert(pixel);
+        }
+    }
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    for (QRgb expected : {qRgb(255, 255, 0), qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 0), qRgb(255, 0, 0)})
+        QVERIFY2(colours.contains(expected), qPrintable(QColor(expected).name()));
+}
+
+void TestPictures::themeIconsCentreTheBall_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+void TestPictures::themeIconsCentreTheBall()
+{
+    // Shown alone in a launcher, the ball sits in the middle of its square
+    // and fills about three quarters of it.
+    QFETCH(int, size);
+    const QImage icon = DrawKulomatIcon(size);
+    QRect ball;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (qAlpha(icon.pixel(x, y)) >= 128)
+                ball |= QRect(x, y, 1, 1);
+    const QPointF offCentre = QRectF(ball).center() - QPointF(size / 2.0, size / 2.0);
+    QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("ball at %1,%2 %3x%4").arg(ball.x()).arg(ball.y()).arg(ball.width()).arg(ball.height())));
+    QVERIFY(qAbs(ball.width() - size * 3 / 4) <= 1 && qAbs(ball.height() - size * 3 / 4) <= 1);
+    QVERIFY(IsYellow(icon.pixel(size / 2, size / 2)));
 }
 
 void TestPictures::iconDefaultsTo32AndOffersAllSizes()

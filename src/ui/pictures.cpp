@@ -279,10 +279,15 @@ QImage DrawKulomatIcon(int size)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    // Drawn on a 32 x 32 grid; larger sizes get smooth edges, the original
-    // size keeps the hard edges of a 16-colour icon.
-    p.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 32 x 32 grid. Up to 32 px this is the window icon: hard
+    // edges in a handful of colours, the ball in the upper right 24 x 24.
+    // The larger theme sizes, shown alone in launchers and menus, are smooth
+    // and centre the ball in the square.
     p.scale(size / 32.0, size / 32.0);
+    if (size > 32) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-4, 4);
+    }
     p.setPen(Qt::NoPen);
     // Nested discs, each touching the ball's upper left edge, leave a red
     // rim and olive shading towards the lower right; the highlight sits on
