@@ -281,6 +281,7 @@ private:
     void openAndCloseGameInfo();
     QStringList checkRound(const TGameState &before, int digitBefore, const Expected &e);
     QStringList checkState(const Expected &e);
+    QStringList checkFocus(QWidget *focusAtDraw, const Expected &e);
 
     TForm1 *f() const { return session_->main(); }
 
@@ -758,6 +759,21 @@ QStringList TestStress::checkRound(const TGameState &before, int digitBefore, co
 }
 
 // What must hold between any two steps.
+// A round leaves the keyboard focus where it was when the draw began, also
+// when it disabled that control for its length; and the focus never rests on
+// a disabled control.
+QStringList TestStress::checkFocus(QWidget *focusAtDraw, const Expected &e)
+{
+    QStringList problems;
+    QWidget *focus = f()->focusWidget();
+    if (focus && !focus->isEnabled())
+        problems << QStringLiteral("the focus is on the disabled %1").arg(focus->objectName());
+    const auto name = [](QWidget *w) { return w ? w->objectName() : QStringLiteral("nothing"); };
+    if (e.round && e.boxes.isEmpty() && !e.end && focus != focusAtDraw)
+        problems << QStringLiteral("the draw moved the focus from %1 to %2").arg(name(focusAtDraw), name(focus));
+    return problems;
+}
+
 QStringList TestStress::checkState(const Expected &e)
 {
     QStringList problems;
@@ -869,6 +885,10 @@ void TestStress::randomPlayKeepsTheGameConsistent()
         stepProblems_.clear();
         answerer_->reset();
 
+        // A click on Losuj gives it the focus before it draws; keys draw
+        // wherever the focus is.
+        QWidget *const focusAtDraw = action == Action::Losuj ? f()->Button8 : QApplication::focusWidget();
+
         QElapsedTimer actionClock;
         actionClock.start();
         perform(action, e);
@@ -878,6 +898,7 @@ void TestStress::randomPlayKeepsTheGameConsistent()
         if (e.round)
             problems << checkRound(before, digitBefore, e);
         problems << checkState(e);
+        problems << checkFocus(focusAtDraw, e);
         if (!problems.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (session %3, %4): %5")
                                  .arg(seed_)
