@@ -1,3 +1,4 @@
+#include "app/oddsprogress.h"
 #include "game/gamestate.h"
 #include "game/lucky10.h"
 #include "game/odds.h"
@@ -8,7 +9,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -49,6 +52,49 @@ Run RunOdds(const QStringList &arguments)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// The observed round counts of a report of --simulate: for each ticked count
+// its column "rounds" by hits, and at index 0 the hits of "1 : 10".
+using ObservedCounts = std::array<std::vector<std::uint64_t>, kMaxTicked + 1>;
+
+ObservedCounts ObservedRounds(const QString &report)
+{
+    ObservedCounts counts;
+    const QRegularExpression heading(QStringLiteral("^(\\d+) ticked numbers?$"));
+    // "     2  0.139967...  1 in ...  0.139967214        139 967"
+    const QRegularExpression row(QStringLiteral("^ +(\\d+)  \\d\\.\\d{9}  1 in .*\\d\\.\\d{9} +(\\d{1,3}(?: \\d{3})*)$"));
+    const QRegularExpression oneInTen(QStringLiteral("observed hit \\d\\.\\d{9} \\((\\d{1,3}(?: \\d{3})*) of "));
+    int ticked = 0;
+    for (const QString &line : report.split(QLatin1Char('\n'))) {
+        if (const auto match = heading.match(line); match.hasMatch()) {
+            ticked = match.captured(1).toInt();
+        } else if (const auto hit = row.match(line); hit.hasMatch() && ticked >= 1 && ticked <= kMaxTicked) {
+            if (hit.captured(1).toInt() == static_cast<int>(counts[ticked].size()))
+                counts[ticked].push_back(hit.captured(2).remove(QLatin1Char(' ')).toULongLong());
+        } else if (const auto digit = oneInTen.match(line); digit.hasMatch()) {
+            counts[0].push_back(digit.captured(1).remove(QLatin1Char(' ')).toULongLong());
+        }
+    }
+    return counts;
+}
+
+// Starts the tool for a simulation too long to finish, ended by `timeout`
+// after `seconds`; through `script` its standard error is a terminal.
+void StartEndlessSimulation(QProcess &process, int seconds, bool onTerminal)
+{
+    const QStringList command{QStringLiteral("timeout"), QString::number(seconds), QStringLiteral(KULOMAT_ODDS_BIN),
+                              QStringLiteral("--simulate"), QStringLiteral("1000000000000"),
+                              QStringLiteral("--seed"), QStringLiteral("1")};
+    if (onTerminal) {
+        // Only standard error goes to the terminal; the report is not wanted.
+        process.start(QStringLiteral("script"),
+                      {QStringLiteral("-qec"), command.join(QLatin1Char(' ')) + QStringLiteral(" >/dev/null"),
+                       QStringLiteral("/dev/null")});
+    } else {
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(command.first(), command.mid(1));
+    }
 }
 
 } // namespace
@@ -210,6 +256,46 @@ private slots:
         QVERIFY(run.out.contains(QStringLiteral("expected amount paid back per 1 staked")));
     }
 
+    void helpNamesEveryOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("-h") << QStringList{"-h"};
+    }
+
+    void helpNamesEveryOption()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = RunOdds(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        for (const char *option : {"--simulate", "--seed", "--png", "--help", "-h", "--version", "-v"}) {
+            const QRegularExpression named(QStringLiteral("(^|[\\s,])%1\\b").arg(QLatin1String(option)),
+                                           QRegularExpression::MultilineOption);
+            QVERIFY2(run.out.contains(named), option);
+        }
+        // The explanation of the figures and of the draw follows the options.
+        QVERIFY(run.out.indexOf(QStringLiteral("--png")) < run.out.indexOf(QStringLiteral("Figures:")));
+        QVERIFY(run.out.contains(QStringLiteral("seed sequence (S, t)")));
+        QVERIFY(run.out.contains(QStringLiteral("Exit status: 0 on success, 2 for bad arguments")));
+    }
+
+    void versionIsPrinted_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("long") << "--version";
+        QTest::newRow("short") << "-v";
+    }
+
+    void versionIsPrinted()
+    {
+        QFETCH(QString, option);
+        const Run run = RunOdds({option});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("kulomat-odds 0.7\n"));
+        QVERIFY(run.err.isEmpty());
+    }
+
     void reportShowsTheJackpotOdds()
     {
         const Run run = RunOdds({});
@@ -223,15 +309,36 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown") << QStringList{"--fast"} << "unknown argument '--fast'";
-        QTest::newRow("missing N") << QStringList{"--simulate"} << "--simulate needs";
+        QTest::newRow("unknown") << QStringList{"--fast"} << "unknown option '--fast'";
+        QTest::newRow("unknown short") << QStringList{"-x"} << "unknown option '-x'";
+        QTest::newRow("unknown beside valid") << QStringList{"--simulate", "10", "--quiet"}
+                                              << "unknown option '--quiet'";
+        QTest::newRow("positional") << QStringList{"chart.png"} << "unexpected argument 'chart.png'";
+        QTest::newRow("positional after --") << QStringList{"--", "--simulate"} << "unexpected argument '--simulate'";
+        QTest::newRow("missing N") << QStringList{"--simulate"} << "missing value after '--simulate'";
+        QTest::newRow("missing file") << QStringList{"--png"} << "missing value after '--png'";
         QTest::newRow("text N") << QStringList{"--simulate", "many"} << "not 'many'";
         QTest::newRow("negative N") << QStringList{"--simulate", "-5"} << "not '-5'";
         QTest::newRow("zero N") << QStringList{"--simulate=0"} << "not '0'";
-        QTest::newRow("help value") << QStringList{"--help=yes"} << "--help takes no value";
+        QTest::newRow("fraction N") << QStringList{"--simulate", "1.5"} << "not '1.5'";
+        QTest::newRow("N over 10^12") << QStringList{"--simulate", "1000000000001"} << "not '1000000000001'";
+        QTest::newRow("N past 64 bits") << QStringList{"--simulate", "99999999999999999999"}
+                                        << "not '99999999999999999999'";
+        QTest::newRow("help value") << QStringList{"--help=yes"} << "unexpected value after '--help'";
         QTest::newRow("bad seed") << QStringList{"--simulate", "10", "--seed", "4294967296"} << "--seed needs";
+        QTest::newRow("negative seed") << QStringList{"--simulate", "10", "--seed=-1"} << "not '-1'";
         QTest::newRow("seed alone") << QStringList{"--seed", "3"} << "--seed only";
+        QTest::newRow("empty png") << QStringList{"--png="} << "--png needs a file name";
         QTest::newRow("png nowhere") << QStringList{"--png", "/nonexistent/dir/chart.png"} << "cannot write";
+        QTest::newRow("simulate twice") << QStringList{"--simulate", "1", "--simulate", "2"}
+                                        << "option --simulate is given more than once";
+        QTest::newRow("simulate twice, same N") << QStringList{"--simulate=5", "--simulate=5"}
+                                                << "option --simulate is given more than once";
+        QTest::newRow("seed twice") << QStringList{"--simulate", "10", "--seed", "1", "--seed", "2"}
+                                    << "option --seed is given more than once";
+        QTest::newRow("png twice") << QStringList{"--png", "a.png", "--png", "b.png"}
+                                   << "option --png is given more than once";
+        QTest::newRow("help twice") << QStringList{"-h", "--help"} << "option --help is given more than once";
     }
 
     void badArgumentsExitWithTwo()
@@ -240,8 +347,109 @@ private slots:
         QFETCH(QString, message);
         const Run run = RunOdds(arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        const QRegularExpression said(QStringLiteral("^kulomat-odds: .*") + QRegularExpression::escape(message),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("kulomat-odds --help")), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
+    }
+
+    void unwritableChartSaysWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        // The reasons are the system's and Qt's own words for the failure.
+        QTest::newRow("no such directory") << "/nonexistent/dir/chart.png" << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("under a file") << "/proc/self/status/chart.png" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a directory") << "/tmp" << "Filename refers to a directory";
+    }
+
+    void unwritableChartSaysWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        const Run run = RunOdds({QStringLiteral("--png"), file});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        const QString expected = QStringLiteral("kulomat-odds: cannot write the PNG file '%1': %2").arg(file, reason);
+        QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+    }
+
+    void progressFormat_data()
+    {
+        QTest::addColumn<qulonglong>("done");
+        QTest::addColumn<qulonglong>("total");
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("nothing yet") << 0ull << 1100ull << 2.5 << "Simulating: 0 % done";
+        QTest::newRow("half") << 1ull << 2ull << 10.0 << "Simulating: 50 % done, about 10 s left";
+        QTest::newRow("minutes") << 1ull << 3ull << 60.0 << "Simulating: 33 % done, about 2 min 00 s left";
+        QTest::newRow("rounded second") << 2ull << 3ull << 185.0 << "Simulating: 66 % done, about 1 min 33 s left";
+        QTest::newRow("hours") << 1ull << 100ull << 60.0 << "Simulating: 1 % done, about 1 h 39 min left";
+        QTest::newRow("almost done") << 999ull << 1000ull << 2.0 << "Simulating: 99 % done, about 1 s left";
+        QTest::newRow("a whole run") << 11'000'000'000'000ull << 11'000'000'000'000ull << 7200.0
+                                     << "Simulating: 100 % done, about 0 s left";
+        // 3 s x (10^5 - 1) = 299 997 s left: 83 h and 1197 s.
+        QTest::newRow("long run") << 110'000'000ull << 11'000'000'000'000ull << 3.0
+                                  << "Simulating: 0 % done, about 83 h 19 min left";
+    }
+
+    void progressFormat()
+    {
+        QFETCH(qulonglong, done);
+        QFETCH(qulonglong, total);
+        QFETCH(double, seconds);
+        QFETCH(QString, line);
+        QCOMPARE(QString::fromStdString(SimulationProgressLine(done, total, seconds)), line);
+    }
+
+    void progressOnlyOnATerminal()
+    {
+        // Both run for four seconds, past the quiet start of a few seconds,
+        // side by side; the terminal gets the progress, the pipe nothing.
+        QProcess piped;
+        QProcess terminal;
+        StartEndlessSimulation(piped, 4, false);
+        StartEndlessSimulation(terminal, 4, true);
+        QVERIFY(piped.waitForFinished(60000));
+        QVERIFY(terminal.waitForFinished(60000));
+        // 124: ended by timeout, so each ran for the whole four seconds.
+        QCOMPARE(piped.exitCode(), 124);
+        QCOMPARE(terminal.exitCode(), 124);
+        const QByteArray pipedErr = piped.readAllStandardError();
+        QVERIFY2(!pipedErr.contains('\r'), pipedErr.constData());
+        QVERIFY2(pipedErr.isEmpty(), pipedErr.constData());
+
+        const QString shown = QString::fromUtf8(terminal.readAllStandardOutput() + terminal.readAllStandardError());
+        const QRegularExpression update(
+            QStringLiteral("\r(Simulating: \\d+ % done, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left) *(?=\r)"));
+        int updates = 0;
+        for (auto it = update.globalMatch(shown); it.hasNext(); it.next())
+            ++updates;
+        // Four a second at most: after two quiet seconds no more than nine.
+        QVERIFY2(updates >= 1 && updates <= 9, qPrintable(QString::number(updates) + QLatin1Char(' ') + shown));
+        QVERIFY(!shown.contains(QLatin1Char('\n')));
+    }
+
+    void slicedSimulationMatchesTheLibrary()
+    {
+        // More rounds than one slice, and a last slice not a multiple of ten.
+        constexpr std::uint64_t rounds = 123457;
+        const Run run = RunOdds({QStringLiteral("--simulate"), QString::number(rounds), QStringLiteral("--seed=4242")});
+        QCOMPARE(run.exitCode, 0);
+        const ObservedCounts observed = ObservedRounds(run.out);
+        const Simulation expected = SimulateAll(rounds, 4242, 1);
+        for (int t = 1; t <= kMaxTicked; ++t) {
+            QCOMPARE(observed[t].size(), std::size_t(t + 1));
+            std::uint64_t sum = 0;
+            for (int h = 0; h <= t; ++h) {
+                QCOMPARE(observed[t][h], expected.lucky10[t].hitCounts[h]);
+                sum += observed[t][h];
+            }
+            QCOMPARE(sum, rounds);
+        }
+        QCOMPARE(observed[0].size(), std::size_t(1));
+        QCOMPARE(observed[0][0], expected.oneInTen.hits);
     }
 
     void seededSimulationIsPrintedAndRepeatable()

@@ -1,23 +1,30 @@
 // kulomat-odds: prints the odds and the return to player of both games, can
 // check them by playing many rounds, and can draw them as a chart.
 
+#include "app/oddschart.h"
+#include "app/oddsprogress.h"
 #include "game/odds.h"
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/fonts.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -25,28 +32,18 @@
 
 namespace {
 
+constexpr char kProgram[] = "kulomat-odds";
 constexpr int kBadUsage = 2;
 // Far beyond what can be played, and small enough that no count overflows.
 constexpr std::uint64_t kMaxRounds = 1'000'000'000'000;
 
-const char *const kHelp = R"(Usage: kulomat-odds [--simulate N [--seed S]] [--png FILE]
-       kulomat-odds --help
+const char *const kDescription =
+    "What are my odds? Prints, for the two games of Kulomat, the exact chance of\n"
+    "each outcome and what a player gets back on average. Without options it\n"
+    "prints the exact figures and nothing else.";
 
-What are my odds? Prints, for the two games of Kulomat, the exact chance of
-each outcome and what a player gets back on average.
-
-  (no option)     print the exact figures and nothing else
-  --simulate N    also play N rounds of Lucky 10 for each ticked count 1..10
-                  and N rounds of "1 : 10" (11 x N rounds in all) and print
-                  what was observed beside the exact figures; N >= 1.
-                  N = 10 000 000 takes some 12 s on two free cores
-  --seed S        seed of the simulation, 0..4294967295; without it the seed
-                  is taken from the clock. The seed is printed, and the same
-                  N and S always give the same results
-  --png FILE      also draw the return and the chance of a win by ticked
-                  count as a PNG chart into FILE
-  --help          show this text
-
+// Printed after Qt's list of the options.
+const char *const kExplanation = R"(
 Figures:
   return to player (RTP)  the expected amount paid back per 1 staked, the
                   stake counting as paid back when it comes back. RTP 1 is a
@@ -64,13 +61,14 @@ Figures:
                   back 10 per 1 staked, so the RTP is 1/10 x 10 = 1.
   1 in X          X = 1 / probability.
 
-A simulation draws as the game does: from a std::mt19937, each value shifted
-right by one bit, Lucky-10 numbers as (value mod 80) + 1, drawn again while
-already drawn, and the "1 : 10" digit as value mod 10. Each part has its own
-generator, seeded with the seed sequence (S, t) for t ticked numbers and
-(S, 0) for "1 : 10", so the parts can run side by side on all processor
-cores. Lucky-10 rounds tick the numbers 1..t; "1 : 10" bets on the digits
-0..9 in turn.
+A simulation (--simulate N) draws as the game does: from a std::mt19937, each
+value shifted right by one bit, Lucky-10 numbers as (value mod 80) + 1, drawn
+again while already drawn, and the "1 : 10" digit as value mod 10. Each part
+has its own generator, seeded with the seed sequence (S, t) for t ticked
+numbers and (S, 0) for "1 : 10", so the parts can run side by side on all
+processor cores. Lucky-10 rounds tick the numbers 1..t; "1 : 10" bets on the
+digits 0..9 in turn. A simulation that runs for more than a few seconds shows
+how far it has got and the time left on the terminal (standard error).
 
 Exit status: 0 on success, 2 for bad arguments or a PNG that cannot be written.
 )";
@@ -78,15 +76,60 @@ Exit status: 0 on success, 2 for bad arguments or a PNG that cannot be written.
 struct Options
 {
     bool help = false;
+    bool version = false;
     std::uint64_t rounds = 0;   // 0: no simulation
     std::optional<std::uint32_t> seed;
-    std::string png;
+    QString png;
 };
 
 struct UsageError
 {
     std::string message;
 };
+
+// The options and their help; the parser lists them in this order.
+struct CommandLine
+{
+    QCommandLineParser parser;
+    QCommandLineOption simulate{
+        QStringLiteral("simulate"),
+        QStringLiteral("Also play N rounds of Lucky 10 for each ticked count 1..10 and N rounds of \"1 : 10\" "
+                       "(11 x N rounds in all) and print what was observed beside the exact figures; "
+                       "N = 1..1000000000000. On two free cores, N=10000000 takes some 12 s."),
+        QStringLiteral("N")};
+    QCommandLineOption seed{
+        QStringLiteral("seed"),
+        QStringLiteral("Seed of the simulation, 0..4294967295; without it the seed is taken from the clock. "
+                       "The seed is printed, and the same N and S always give the same results. "
+                       "Only with --simulate."),
+        QStringLiteral("S")};
+    QCommandLineOption png{
+        QStringLiteral("png"),
+        QStringLiteral("Also draw the return and the chance of a win by ticked count as a PNG chart into FILE."),
+        QStringLiteral("FILE")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version.")};
+
+    CommandLine()
+    {
+        parser.setApplicationDescription(QString::fromUtf8(kDescription));
+        // -simulate is --simulate; there are no one-letter options to bundle.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({simulate, seed, png, help, version});
+    }
+};
+
+std::string Text(const QString &text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+// The option as the user would write it: -h, --simulate.
+std::string Spelled(const QString &name)
+{
+    return (name.size() == 1 ? "-" : "--") + Text(name);
+}
 
 // A whole number 0..max written with digits only.
 std::optional<std::uint64_t> ParseWhole(const std::string &text, std::uint64_t max)
@@ -100,49 +143,55 @@ std::optional<std::uint64_t> ParseWhole(const std::string &text, std::uint64_t m
     return value;
 }
 
-Options ParseArguments(const std::vector<std::string> &args)
+// `arguments` without the program name.
+Options ParseArguments(CommandLine &line, const QStringList &arguments)
 {
-    Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> value;
-        const std::size_t equals = name.find('=');
-        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const auto takeValue = [&](const char *what) {
-            if (value)
-                return *value;
-            if (i + 1 >= args.size())
-                throw UsageError{name + " needs " + what};
-            return args[++i];
-        };
+    QCommandLineParser &parser = line.parser;
+    if (!parser.parse(QStringList{QString::fromLatin1(kProgram)} + arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            throw UsageError{"unknown option '" + Spelled(unknown.first()) + "'"};
+        // Qt's own words for a missing or unexpected value, as a phrase.
+        QString message = parser.errorText();
+        if (message.endsWith(QLatin1Char('.')))
+            message.chop(1);
+        if (!message.isEmpty())
+            message[0] = message[0].toLower();
+        throw UsageError{Text(message)};
+    }
+    // Each option once: a second --simulate or --png would silently win.
+    const QStringList found = parser.optionNames();
+    for (const QCommandLineOption *option : {&line.simulate, &line.seed, &line.png, &line.help, &line.version}) {
+        const auto times = std::count_if(found.begin(), found.end(),
+                                         [option](const QString &name) { return option->names().contains(name); });
+        if (times > 1)
+            throw UsageError{"option " + Spelled(option->names().last()) + " is given more than once"};
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError{"unexpected argument '" + Text(parser.positionalArguments().first()) + "'"};
 
-        if (name == "--help" || name == "-h") {
-            if (value)
-                throw UsageError{"--help takes no value"};
-            options.help = true;
-        } else if (name == "--simulate") {
-            const std::string text = takeValue("a number of rounds N");
-            const auto rounds = ParseWhole(text, kMaxRounds);
-            if (!rounds || *rounds == 0)
-                throw UsageError{"--simulate needs a whole number of rounds from 1 to " + std::to_string(kMaxRounds)
-                                 + ", not '" + text + "'"};
-            options.rounds = *rounds;
-        } else if (name == "--seed") {
-            const std::string text = takeValue("a seed S");
-            const auto seed = ParseWhole(text, UINT32_MAX);
-            if (!seed)
-                throw UsageError{"--seed needs a whole number 0..4294967295, not '" + text + "'"};
-            options.seed = static_cast<std::uint32_t>(*seed);
-        } else if (name == "--png") {
-            options.png = takeValue("a file name");
-            if (options.png.empty())
-                throw UsageError{"--png needs a file name"};
-        } else {
-            throw UsageError{"unknown argument '" + args[i] + "'"};
-        }
+    Options options;
+    options.help = parser.isSet(line.help);
+    options.version = parser.isSet(line.version);
+    if (parser.isSet(line.simulate)) {
+        const std::string text = Text(parser.value(line.simulate));
+        const auto rounds = ParseWhole(text, kMaxRounds);
+        if (!rounds || *rounds == 0)
+            throw UsageError{"--simulate needs a whole number of rounds from 1 to " + std::to_string(kMaxRounds)
+                             + ", not '" + text + "'"};
+        options.rounds = *rounds;
+    }
+    if (parser.isSet(line.seed)) {
+        const std::string text = Text(parser.value(line.seed));
+        const auto seed = ParseWhole(text, UINT32_MAX);
+        if (!seed)
+            throw UsageError{"--seed needs a whole number 0..4294967295, not '" + text + "'"};
+        options.seed = static_cast<std::uint32_t>(*seed);
+    }
+    if (parser.isSet(line.png)) {
+        options.png = parser.value(line.png);
+        if (options.png.isEmpty())
+            throw UsageError{"--png needs a file name"};
     }
     if (options.seed && options.rounds == 0)
         throw UsageError{"--seed only makes sense with --simulate N"};
@@ -246,113 +295,139 @@ void PrintSimulationSummary(const std::array<Lucky10Odds, kMaxTicked + 1> &odds,
     std::printf("\n");
 }
 
-// Bars of the RTP, the chance of the stake back and the chance of a profit for
-// each ticked count, on one percentage axis with the fair "1 : 10" as a line.
-QImage DrawChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const OneInTenOdds &oneInTen)
+// Adds the rounds of one slice of a part to the part's tally.
+void AddSlice(Lucky10Tally &tally, const Lucky10Tally &slice)
 {
-    const QSize size(900, 520);
-    const QRect plot(80, 100, 790, 350);
-    const double top = 1.1;   // the axis reaches 110 %
-
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(clWhite);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const auto yOf = [&](double value) { return plot.bottom() - value / top * plot.height(); };
-
-    p.setPen(clNavy);
-    p.setFont(Verdana(18, true));
-    p.drawText(QRect(0, 12, size.width(), 26), Qt::AlignCenter,
-               QStringLiteral("Šťastných 10: return and chance of a win by ticked numbers"));
-
-    const std::array<QColor, 3> colours = {clNavy, clGreen, clOlive};
-    const std::array<QString, 3> names = {QStringLiteral("return to player (paid back per 1 staked)"),
-                                          QStringLiteral("chance of a win (stake back or more)"),
-                                          QStringLiteral("chance of a profit")};
-    p.setFont(Verdana(12));
-    int legendX = plot.left();
-    for (int k = 0; k < 3; ++k) {
-        p.fillRect(legendX, 52, 14, 14, colours[k]);
-        p.setPen(clBlack);
-        const QRect text(legendX + 20, 50, 400, 18);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, names[k]);
-        legendX += 20 + p.fontMetrics().horizontalAdvance(names[k]) + 24;
-    }
-
-    // Grid and the percentage axis.
-    p.setFont(Verdana(11));
-    for (int percent = 0; percent <= 110; percent += 10) {
-        const double y = yOf(percent / 100.0);
-        p.setPen(percent == 0 ? clBlack : QColor(225, 225, 225));
-        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        p.setPen(clBlack);
-        p.drawText(QRectF(0, y - 8, plot.left() - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 %").arg(percent));
-    }
-    p.drawLine(plot.bottomLeft(), QPoint(plot.left(), plot.top()));
-
-    // "1 : 10" pays back exactly what is staked.
-    const double fairY = yOf(oneInTen.returnToPlayer);
-    p.setPen(QPen(clRed, 2, Qt::DashLine));
-    p.drawLine(QPointF(plot.left(), fairY), QPointF(plot.right(), fairY));
-    p.setPen(clRed);
-    p.drawText(QRectF(plot.right() - 330, fairY - 20, 326, 18), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("\"1 : 10\" return to player %1 %").arg(100.0 * oneInTen.returnToPlayer, 0, 'f', 0));
-
-    const double group = plot.width() / double(kMaxTicked);
-    const double bar = group * 0.26;
-    for (int t = 1; t <= kMaxTicked; ++t) {
-        const double left = plot.left() + (t - 1) * group + (group - 3 * bar) / 2;
-        const std::array<double, 3> values = {odds[t].returnToPlayer, odds[t].stakeBackChance,
-                                              odds[t].profitChance};
-        for (int k = 0; k < 3; ++k) {
-            const QRectF rect(left + k * bar, yOf(values[k]), bar - 2, plot.bottom() - yOf(values[k]));
-            p.fillRect(rect, colours[k]);
-        }
-        p.setPen(clNavy);
-        p.setFont(Verdana(10));
-        p.drawText(QRectF(left - 10, yOf(values[0]) - 16, bar + 20, 14), Qt::AlignCenter,
-                   QString::number(100.0 * values[0], 'f', 1));
-        p.setPen(clBlack);
-        p.setFont(Verdana(12));
-        p.drawText(QRectF(plot.left() + (t - 1) * group, plot.bottom() + 6, group, 18), Qt::AlignCenter,
-                   QString::number(t));
-    }
-    p.drawText(QRect(plot.left(), plot.bottom() + 28, plot.width(), 18), Qt::AlignCenter,
-               QStringLiteral("ticked numbers"));
-    p.setFont(Verdana(11));
-    p.setPen(clGray);
-    p.drawText(QRect(plot.left(), size.height() - 28, plot.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Exact values: 20 of 80 numbers drawn; the stake counts as paid back when it comes back."));
-    return image;
+    tally.ticked = slice.ticked;
+    tally.rounds += slice.rounds;
+    for (int h = 0; h <= kMaxTicked; ++h)
+        tally.hitCounts[h] += slice.hitCounts[h];
 }
 
-// Draws and saves the chart; false when the file cannot be written.
-bool WriteChart(const std::string &file, const std::array<Lucky10Odds, kMaxTicked + 1> &odds,
-                const OneInTenOdds &oneInTen, const char *program)
+void AddSlice(OneInTenTally &tally, const OneInTenTally &slice)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt gets only the program name; the options are ours.
-    int argc = 1;
-    char *argv[] = {const_cast<char *>(program), nullptr};
-    QGuiApplication app(argc, argv);
-    return DrawChart(odds, oneInTen).save(QString::fromLocal8Bit(file.c_str()), "PNG");
+    tally.rounds += slice.rounds;
+    tally.hits += slice.hits;
+}
+
+// Rounds of a part played in one go between two looks at the clock. A
+// multiple of 10, so that every slice of "1 : 10" starts its bets at digit 0
+// as the whole part would.
+constexpr std::uint64_t kSlice = 100'000;
+static_assert(kSlice % kOneInTenDigits == 0);
+
+// The progress shows only after this long, and changes at most this often.
+constexpr std::chrono::milliseconds kQuietStart{2000};
+constexpr std::chrono::milliseconds kProgressEvery{250};
+
+// Plays the simulation as SimulateAll does, the same parts on the same
+// generators and so the same results, but each part in slices, counting the
+// rounds done in a shared counter. While the worker threads play, this thread
+// waits and, when `showProgress`, writes the progress line to standard error
+// over itself, and wipes it at the end.
+Simulation RunSimulation(std::uint64_t rounds, std::uint32_t seed, unsigned threads, bool showProgress)
+{
+    Simulation result;
+    result.seed = seed;
+    std::atomic<int> nextPart{kMaxTicked};   // the long Lucky-10 parts first
+    std::atomic<std::uint64_t> roundsDone{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    unsigned workersDone = 0;
+
+    const auto work = [&] {
+        for (int part = nextPart--; part >= 0; part = nextPart--) {
+            std::mt19937 generator = SimulationGenerator(seed, part);
+            for (std::uint64_t played = 0; played < rounds;) {
+                const std::uint64_t slice = std::min(kSlice, rounds - played);
+                // Each part writes only its own slot of the result.
+                if (part == 0)
+                    AddSlice(result.oneInTen, SimulateOneInTen(slice, generator));
+                else
+                    AddSlice(result.lucky10[part], SimulateLucky10(part, slice, generator));
+                played += slice;
+                roundsDone.fetch_add(slice, std::memory_order_relaxed);
+            }
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        ++workersDone;
+        finished.notify_one();
+    };
+
+    const unsigned workers = std::max(1u, threads);
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < workers; ++k)
+        pool.emplace_back(work);
+
+    const std::uint64_t total = rounds * (kMaxTicked + 1);
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t shown = 0;   // length of the progress line on the terminal
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!finished.wait_for(lock, kProgressEvery, [&] { return workersDone == workers; })) {
+            const auto elapsed = std::chrono::steady_clock::now() - start;
+            if (!showProgress || elapsed < kQuietStart)
+                continue;
+            std::string line = SimulationProgressLine(roundsDone.load(std::memory_order_relaxed), total,
+                                                      std::chrono::duration<double>(elapsed).count());
+            const std::size_t length = line.size();
+            line.append(shown > length ? shown - length : 0, ' ');   // over a longer line before
+            std::fprintf(stderr, "\r%s", line.c_str());
+            std::fflush(stderr);
+            shown = length;
+        }
+    }
+    for (std::thread &thread : pool)
+        thread.join();
+    if (shown > 0) {
+        std::fprintf(stderr, "\r%s\r", std::string(shown, ' ').c_str());
+        std::fflush(stderr);
+    }
+    return result;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KULOMAT_VERSION));
+
+    CommandLine commandLine;
     Options options;
     try {
-        options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        options = ParseArguments(commandLine, arguments);
     } catch (const UsageError &error) {
-        std::fprintf(stderr, "kulomat-odds: %s\nTry 'kulomat-odds --help'.\n", error.message.c_str());
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", kProgram, error.message.c_str(), kProgram);
         return kBadUsage;
     }
+
+    // Qt gets only the program name; the options are ours. Drawing the text
+    // of the chart needs a QGuiApplication, which needs no display offscreen.
+    static int qtArgc = 1;
+    static char qtProgram[] = "kulomat-odds";
+    static char *qtArgv[] = {qtProgram, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    if (!options.png.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    } else {
+        application = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+    }
+    // Qt takes the locale of the environment; the figures keep their decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+
     if (options.help) {
-        std::fputs(kHelp, stdout);
+        std::fputs(Text(commandLine.parser.helpText()).c_str(), stdout);
+        std::fputs(kExplanation, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", kProgram, Text(QCoreApplication::applicationVersion()).c_str());
         return 0;
     }
 
@@ -362,9 +437,13 @@ int main(int argc, char **argv)
     const OneInTenOdds oneInTen = ExactOneInTenOdds();
 
     // The chart first, so that a bad file name fails before a long simulation.
-    if (!options.png.empty() && !WriteChart(options.png, odds, oneInTen, argv[0])) {
-        std::fprintf(stderr, "kulomat-odds: cannot write the PNG file '%s'\n", options.png.c_str());
-        return kBadUsage;
+    if (!options.png.isEmpty()) {
+        const QString reason = SaveOddsChart(DrawOddsChart(odds, oneInTen), options.png);
+        if (!reason.isEmpty()) {
+            std::fprintf(stderr, "%s: cannot write the PNG file '%s': %s\nTry '%s --help'.\n", kProgram,
+                         Text(options.png).c_str(), Text(reason).c_str(), kProgram);
+            return kBadUsage;
+        }
     }
 
     Simulation simulation;
@@ -378,7 +457,7 @@ int main(int argc, char **argv)
             options.seed ? *options.seed
                          : static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
         const auto start = std::chrono::steady_clock::now();
-        simulation = SimulateAll(options.rounds, seed, threads);
+        simulation = RunSimulation(options.rounds, seed, threads, isatty(STDERR_FILENO) == 1);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 

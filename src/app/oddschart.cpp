@@ -1,0 +1,110 @@
+// The chart of kulomat-odds: the return and the chance of a win of Lucky 10
+// by ticked count, drawn into an image and saved as PNG.
+
+#include "app/oddschart.h"
+
+#include "ui/toolkit/colors.h"
+#include "ui/toolkit/fonts.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+// Bars of the RTP, the chance of the stake back and the chance of a profit for
+// each ticked count, on one percentage axis with the fair "1 : 10" as a line.
+QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const OneInTenOdds &oneInTen)
+{
+    const QSize size(900, 520);
+    const QRect plot(80, 100, 790, 350);
+    const double top = 1.1;   // the axis reaches 110 %
+
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(clWhite);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto yOf = [&](double value) { return plot.bottom() - value / top * plot.height(); };
+
+    p.setPen(clNavy);
+    p.setFont(Verdana(18, true));
+    p.drawText(QRect(0, 12, size.width(), 26), Qt::AlignCenter,
+               QStringLiteral("Šťastných 10: return and chance of a win by ticked numbers"));
+
+    const std::array<QColor, 3> colours = {clNavy, clGreen, clOlive};
+    const std::array<QString, 3> names = {QStringLiteral("return to player (paid back per 1 staked)"),
+                                          QStringLiteral("chance of a win (stake back or more)"),
+                                          QStringLiteral("chance of a profit")};
+    p.setFont(Verdana(12));
+    int legendX = plot.left();
+    for (int k = 0; k < 3; ++k) {
+        p.fillRect(legendX, 52, 14, 14, colours[k]);
+        p.setPen(clBlack);
+        const QRect text(legendX + 20, 50, 400, 18);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, names[k]);
+        legendX += 20 + p.fontMetrics().horizontalAdvance(names[k]) + 24;
+    }
+
+    // Grid and the percentage axis.
+    p.setFont(Verdana(11));
+    for (int percent = 0; percent <= 110; percent += 10) {
+        const double y = yOf(percent / 100.0);
+        p.setPen(percent == 0 ? clBlack : QColor(225, 225, 225));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(clBlack);
+        p.drawText(QRectF(0, y - 8, plot.left() - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("%1 %").arg(percent));
+    }
+    p.drawLine(plot.bottomLeft(), QPoint(plot.left(), plot.top()));
+
+    // "1 : 10" pays back exactly what is staked.
+    const double fairY = yOf(oneInTen.returnToPlayer);
+    p.setPen(QPen(clRed, 2, Qt::DashLine));
+    p.drawLine(QPointF(plot.left(), fairY), QPointF(plot.right(), fairY));
+    p.setPen(clRed);
+    p.drawText(QRectF(plot.right() - 330, fairY - 20, 326, 18), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("\"1 : 10\" return to player %1 %").arg(100.0 * oneInTen.returnToPlayer, 0, 'f', 0));
+
+    const double group = plot.width() / double(kMaxTicked);
+    const double bar = group * 0.26;
+    for (int t = 1; t <= kMaxTicked; ++t) {
+        const double left = plot.left() + (t - 1) * group + (group - 3 * bar) / 2;
+        const std::array<double, 3> values = {odds[t].returnToPlayer, odds[t].stakeBackChance,
+                                              odds[t].profitChance};
+        for (int k = 0; k < 3; ++k) {
+            const QRectF rect(left + k * bar, yOf(values[k]), bar - 2, plot.bottom() - yOf(values[k]));
+            p.fillRect(rect, colours[k]);
+        }
+        p.setPen(clNavy);
+        p.setFont(Verdana(10));
+        p.drawText(QRectF(left - 10, yOf(values[0]) - 16, bar + 20, 14), Qt::AlignCenter,
+                   QString::number(100.0 * values[0], 'f', 1));
+        p.setPen(clBlack);
+        p.setFont(Verdana(12));
+        p.drawText(QRectF(plot.left() + (t - 1) * group, plot.bottom() + 6, group, 18), Qt::AlignCenter,
+                   QString::number(t));
+    }
+    p.drawText(QRect(plot.left(), plot.bottom() + 28, plot.width(), 18), Qt::AlignCenter,
+               QStringLiteral("ticked numbers"));
+    p.setFont(Verdana(11));
+    p.setPen(clGray);
+    p.drawText(QRect(plot.left(), size.height() - 28, plot.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Exact values: 20 of 80 numbers drawn; the stake counts as paid back when it comes back."));
+    return image;
+}
+
+QString SaveOddsChart(const QImage &chart, const QString &file)
+{
+    // QSaveFile writes beside the target and renames at the end, so a failed
+    // write leaves no half picture behind and an old file stays as it was.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return out.errorString();
+    QImageWriter writer(&out, "png");
+    if (!writer.write(chart)) {
+        const QString reason = writer.errorString();
+        out.cancelWriting();
+        return reason;
+    }
+    if (!out.commit())
+        return out.errorString();
+    return QString();
+}
