@@ -1,6 +1,7 @@
 // Installs the build into a temporary staging directory, as a package build
 // does with DESTDIR, and checks the tree a desktop sees: the programs, the
-// desktop entry and the icon in the hicolor theme.
+// desktop entry, the icon in the hicolor theme, the AppStream component that
+// software centres list and the manual pages.
 
 #include "ui/pictures.h"
 
@@ -8,7 +9,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -36,6 +39,65 @@ QMap<QString, QString> ReadDesktopEntry(const QString &path)
     return entry;
 }
 
+// Reads the fields of an AppStream component that tie it to the installed
+// tree, by element name: "id", untranslated "name", "launchable" as
+// "type value", "binary", "release" as "version date" and "content_attribute"
+// as "id level". Each maps to its values in document order.
+QMap<QString, QStringList> ReadComponent(const QString &path, QString *error)
+{
+    QMap<QString, QStringList> fields;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return fields;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString tag = xml.name().toString();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (tag == QLatin1String("id") || tag == QLatin1String("binary")
+            || (tag == QLatin1String("name") && !attributes.hasAttribute(QStringLiteral("xml:lang"))))
+            fields[tag] << xml.readElementText();
+        else if (tag == QLatin1String("launchable"))
+            fields[tag] << attributes.value(QStringLiteral("type")).toString() + u' ' + xml.readElementText();
+        else if (tag == QLatin1String("content_attribute"))
+            fields[tag] << attributes.value(QStringLiteral("id")).toString() + u' ' + xml.readElementText();
+        else if (tag == QLatin1String("release"))
+            fields[tag] << attributes.value(QStringLiteral("version")).toString() + u' ' + attributes.value(QStringLiteral("date")).toString();
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return fields;
+}
+
+struct Run
+{
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a checker from the system with a fixed UTF-8 locale and page width,
+// so that the results do not depend on the caller's environment.
+Run RunTool(const QString &program, const QStringList &arguments)
+{
+    Run run;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -52,11 +114,19 @@ private slots:
     void desktopEntryHasLauncherFields_data();
     void desktopEntryHasLauncherFields();
     void desktopEntryStartsInstalledProgramWithInstalledIcon();
+    void metainfoPassesValidator();
+    void metainfoDescribesInstalledGame_data();
+    void metainfoDescribesInstalledGame();
+    void metainfoLaunchesInstalledEntryAndPrograms();
+    void manualPageOfEachProgram_data();
+    void manualPageOfEachProgram();
+    void oddsManualPageNamesEveryOptionOfTheHelp();
 
 private:
     QTemporaryDir m_destDir;
     QString m_prefix;   // the staged /usr
     QString m_desktopFile;
+    QString m_metainfoFile;
 };
 
 void TestInstall::initTestCase()
@@ -75,6 +145,7 @@ void TestInstall::initTestCase()
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, output.constData());
     m_prefix = m_destDir.path() + QStringLiteral("/usr");
     m_desktopFile = m_prefix + QStringLiteral("/share/applications/kulomat.desktop");
+    m_metainfoFile = m_prefix + QStringLiteral("/share/metainfo/com.example.kulomat.metainfo.xml");
 }
 
 void TestInstall::installsPrograms_data()
@@ -180,6 +251,122 @@ void TestInstall::desktopEntryStartsInstalledProgramWithInstalledIcon()
         const QString path = m_prefix + QStringLiteral("/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(icon);
         QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
     }
+}
+
+void TestInstall::metainfoPassesValidator()
+{
+    QVERIFY2(QFileInfo(m_metainfoFile).isFile(), qPrintable(m_metainfoFile));
+    const QString validator = QStringLiteral(KULOMAT_APPSTREAMCLI);
+    QVERIFY2(QFileInfo(validator).isExecutable(), "appstreamcli not found at configure time (make deps)");
+    const Run run = RunTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                        QStringLiteral("--pedantic"), m_metainfoFile});
+    const QByteArray output = run.out + run.err;
+    QVERIFY2(run.finished && run.exitCode == 0, output.constData());
+    // Infos and pedantic remarks leave the exit status at 0; here they fail.
+    static const QRegularExpression remark(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption);
+    QVERIFY2(!QString::fromUtf8(output).contains(remark), output.constData());
+}
+
+void TestInstall::metainfoDescribesInstalledGame_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("id") << "id" << QStringList{"com.example.kulomat"};
+    QTest::newRow("name") << "name" << QStringList{"Kulomat"};
+    QTest::newRow("launcher") << "launchable" << QStringList{"desktop-id kulomat.desktop"};
+    QTest::newRow("programs") << "binary" << QStringList{"kulomat", "kulomat-odds"};
+    // The version and its date as the about box shows them: "Kulomat v. 0.7", "29.7.05".
+    QTest::newRow("release") << "release" << QStringList{"0.7 2005-07-29"};
+    // Betting with play money rates as moderate gambling (real money would be
+    // intense), and nothing else is rated.
+    QTest::newRow("content rating") << "content_attribute" << QStringList{"money-gambling moderate"};
+}
+
+void TestInstall::metainfoDescribesInstalledGame()
+{
+    QFETCH(QString, field);
+    QFETCH(QStringList, expected);
+    QString error;
+    const QMap<QString, QStringList> component = ReadComponent(m_metainfoFile, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(component.value(field), expected);
+}
+
+void TestInstall::metainfoLaunchesInstalledEntryAndPrograms()
+{
+    QString error;
+    const QMap<QString, QStringList> component = ReadComponent(m_metainfoFile, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!component.value(QStringLiteral("launchable")).isEmpty());
+    for (const QString &launchable : component.value(QStringLiteral("launchable"))) {
+        const QString entry = m_prefix + QStringLiteral("/share/applications/") + launchable.section(u' ', 1);
+        QVERIFY2(QFileInfo(entry).isFile(), qPrintable(entry));
+    }
+    QVERIFY(!component.value(QStringLiteral("binary")).isEmpty());
+    for (const QString &binary : component.value(QStringLiteral("binary")))
+        QVERIFY2(QFileInfo(m_prefix + QStringLiteral("/bin/") + binary).isExecutable(), qPrintable(binary));
+}
+
+void TestInstall::manualPageOfEachProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("game") << "kulomat" << "Czech lottery games with play money";
+#ifdef KULOMAT_HAS_ODDS
+    QTest::newRow("odds") << "kulomat-odds" << "exact odds and return to player of the Kulomat games";
+#endif
+}
+
+void TestInstall::manualPageOfEachProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, summary);
+    // Games and their companion programs are documented in section 6.
+    const QString page = m_prefix + QStringLiteral("/share/man/man6/%1.6").arg(program);
+    QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
+
+    // Formats cleanly: troff reports its warnings on the error channel and
+    // still exits with 0, so the channel has to stay empty.
+    const QString man = QStringLiteral(KULOMAT_MAN);
+    QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
+    const Run format = RunTool(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                     QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
+    QVERIFY2(format.finished && format.exitCode == 0, format.err.constData());
+    QVERIFY2(format.err.isEmpty(), format.err.constData());
+    QVERIFY(!format.out.isEmpty());
+
+    // The NAME line is what whatis and apropos list.
+    const QString lexgrog = QStringLiteral(KULOMAT_LEXGROG);
+    QVERIFY2(QFileInfo(lexgrog).isExecutable(), "lexgrog not found at configure time (make deps)");
+    const Run whatis = RunTool(lexgrog, {page});
+    QVERIFY2(whatis.finished && whatis.exitCode == 0, (whatis.out + whatis.err).constData());
+    QCOMPARE(QString::fromUtf8(whatis.out).trimmed(), QStringLiteral("%1: \"%2 - %3\"").arg(page, program, summary));
+}
+
+void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
+{
+#ifndef KULOMAT_HAS_ODDS
+    QSKIP("kulomat-odds is not built");
+#else
+    const Run help = RunTool(m_prefix + QStringLiteral("/bin/kulomat-odds"), {QStringLiteral("--help")});
+    QVERIFY2(help.finished && help.exitCode == 0, help.err.constData());
+    static const QRegularExpression optionRe(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+    QStringList options;
+    for (auto it = optionRe.globalMatch(QString::fromUtf8(help.out)); it.hasNext();)
+        options << it.next().captured();
+    options.removeDuplicates();
+    QVERIFY2(options.size() >= 4, qPrintable(options.join(u' ')));   // --simulate --seed --png --help
+
+    const QString man = QStringLiteral(KULOMAT_MAN);
+    QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
+    const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                   m_prefix + QStringLiteral("/share/man/man6/kulomat-odds.6")});
+    QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
+    const QString text = QString::fromUtf8(page.out);
+    for (const QString &option : std::as_const(options))
+        QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(option) + QStringLiteral("\\b"))),
+                 qPrintable(option));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
