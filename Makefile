@@ -44,7 +44,7 @@ LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 sanitize: deps $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) \
-		-E 'e2e_(oneinten|lucky10|windows)|tst_mainwindow'
+		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm)|tst_mainwindow'
 	cd $(SANBUILD) && $(LSAN_SUPP) ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 		ctest --output-on-failure -R tst_mainwindow
 

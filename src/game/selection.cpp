@@ -62,7 +62,6 @@ private:
 void HoldAfterRound(int milliseconds)
 {
     Form1->repaint();
-    Form1->holdPointerShape();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Pause(milliseconds);
     // The input of the pause waits in the queues; take it all out, however

@@ -157,7 +157,7 @@ void TForm1::createControls()
     for (int n = 1; n <= 80; ++n) {
         const int column = (n - 1) / 10;
         const int row = (n - 1) % 10;
-        auto *box = new QCheckBox(QString::number(n), GroupBox5);
+        auto *box = new ::CheckBox(QString::number(n), GroupBox5);   // the toolkit class, not the member
         box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
         box->setGeometry(8 + 48 * column, 24 + 16 * row, n < 10 ? 33 : 41, 17);
         box->setCursor(Qt::PointingHandCursor);

@@ -4,8 +4,29 @@
 //                                 manager's close button does (WM_DELETE_WINDOW)
 //   e2etool prizecells SHOT X Y   checks every cell of the prize table on a
 //                                 screenshot whose picture starts at X,Y
+//   e2etool find REGEX            prints the id of a viewable window whose
+//                                 name matches, or nothing
+//   e2etool windows               lists the viewable named windows: id, pid,
+//                                 place and size on the screen, name
+//   e2etool geometry WINDOW       the window's client area on the screen and
+//                                 its frame, as shell assignments
+//   e2etool wmready               succeeds once a window manager says it runs
+//   e2etool cursortheme DIR NAME...
+//                                 writes a cursor file for each name into DIR
+//   e2etool cursor                prints the name of the pointer's cursor
+//   e2etool cursorwatch MS X Y W H
+//                                 samples the cursor's name and a checksum of
+//                                 a screen rectangle for MS milliseconds and
+//                                 prints "ms name checksum" for every sample;
+//                                 the first line comes at once
 //
-// Exit status 0 when done or all is as expected, 1 when a check fails, 2 on
+// Window names are read as the window manager reads them: _NET_WM_NAME in
+// UTF-8, else WM_NAME (Latin-1 when of type STRING), and matched as UTF-8
+// bytes, whatever the locale of the caller. A cursor without a name prints
+// as "-".
+//
+// Exit status 0 when done or all is as expected, 1 when a check fails or the
+// answer may be wrong because a window went away while it was read, 2 on
 // wrong use or when the display cannot be reached.
 
 #include "game/payout.h"
@@ -13,17 +34,28 @@
 
 #include <QImage>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: e2etool close WINDOW | prizecells SHOT X Y\n");
+    std::fprintf(stderr, "usage: e2etool close WINDOW | prizecells SHOT X Y | find REGEX | windows\n"
+                         "       | geometry WINDOW | wmready | cursortheme DIR NAME... | cursor\n"
+                         "       | cursorwatch MS X Y W H\n");
     return 2;
 }
 
@@ -113,6 +145,381 @@ int PrizeCells(const char *shotPath, int left, int top)
     return 0;
 }
 
+// Errors of requests about windows that go away while they are looked at:
+// counted, so that such an answer is not taken as the truth.
+int g_xErrors = 0;
+
+int CountError(Display *, XErrorEvent *)
+{
+    ++g_xErrors;
+    return 0;
+}
+
+Display *OpenDisplay()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        std::fprintf(stderr, "e2etool: cannot open the display\n");
+    else
+        XSetErrorHandler(CountError);
+    return display;
+}
+
+// The bytes of a property, or an empty string; *type gets its type.
+std::string Property(Display *display, Window window, Atom property, Atom *type = nullptr)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::string bytes;
+    if (XGetWindowProperty(display, window, property, 0, 65536, False, AnyPropertyType, &actualType, &format,
+                           &count, &after, &data) == Success && data) {
+        if (format == 8)
+            bytes.assign(reinterpret_cast<const char *>(data), count);
+        XFree(data);
+    }
+    if (type)
+        *type = actualType;
+    return bytes;
+}
+
+// A property of 32-bit items (CARDINAL, WINDOW), as longs as Xlib gives them.
+std::vector<long> LongsProperty(Display *display, Window window, const char *name)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, AnyPropertyType,
+                           &actualType, &format, &count, &after, &data) == Success && data) {
+        if (format == 32) {
+            const long *items = reinterpret_cast<const long *>(data);
+            values.assign(items, items + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+std::string Latin1ToUtf8(const std::string &latin1)
+{
+    std::string utf8;
+    for (const unsigned char c : latin1) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else {
+            utf8 += static_cast<char>(0xc0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3f));
+        }
+    }
+    return utf8;
+}
+
+// The name a window manager shows in the title bar, in UTF-8.
+std::string WindowName(Display *display, Window window)
+{
+    std::string name = Property(display, window, XInternAtom(display, "_NET_WM_NAME", False));
+    if (!name.empty())
+        return name;
+    Atom type = None;
+    name = Property(display, window, XA_WM_NAME, &type);
+    return type == XA_STRING ? Latin1ToUtf8(name) : name;
+}
+
+struct NamedWindow
+{
+    Window id;
+    std::string name;
+};
+
+// Every viewable window with a name, in stacking order from the bottom,
+// found through the whole tree: a window manager puts the programs' windows
+// into frames of its own.
+void CollectNamed(Display *display, Window parent, std::vector<NamedWindow> &found)
+{
+    Window root = None;
+    Window parentOfParent = None;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOfParent, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        const std::string name = WindowName(display, children[i]);
+        if (!name.empty())
+            found.push_back({children[i], name});
+        CollectNamed(display, children[i], found);
+    }
+    if (children)
+        XFree(children);
+}
+
+struct Rect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The client area of a window on the screen.
+Rect ClientRect(Display *display, Window window)
+{
+    Rect rect;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return rect;
+    Window child = None;
+    XTranslateCoordinates(display, window, attributes.root, 0, 0, &rect.x, &rect.y, &child);
+    rect.width = attributes.width;
+    rect.height = attributes.height;
+    return rect;
+}
+
+int Find(const char *pattern)
+{
+    std::regex re;
+    try {
+        re = std::regex(pattern, std::regex::ECMAScript);
+    } catch (const std::regex_error &) {
+        std::fprintf(stderr, "e2etool: bad regular expression %s\n", pattern);
+        return 2;
+    }
+    Display *display = OpenDisplay();
+    if (!display)
+        return 2;
+    std::vector<NamedWindow> windows;
+    CollectNamed(display, DefaultRootWindow(display), windows);
+    XSync(display, False);
+    XCloseDisplay(display);
+    if (g_xErrors > 0)
+        return 1;
+    // The topmost match: the one a player would see.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (std::regex_search(it->name, re)) {
+            std::printf("%lu\n", it->id);
+            break;
+        }
+    }
+    return 0;
+}
+
+int Windows()
+{
+    Display *display = OpenDisplay();
+    if (!display)
+        return 2;
+    std::vector<NamedWindow> windows;
+    CollectNamed(display, DefaultRootWindow(display), windows);
+    for (const NamedWindow &window : windows) {
+        const Rect rect = ClientRect(display, window.id);
+        const std::vector<long> pid = LongsProperty(display, window.id, "_NET_WM_PID");
+        std::printf("window %lu pid %ld at %d,%d %dx%d name \"%s\"\n", window.id, pid.empty() ? 0L : pid[0], rect.x,
+                    rect.y, rect.width, rect.height, window.name.c_str());
+    }
+    if (windows.empty())
+        std::printf("no viewable window with a name\n");
+    XSync(display, False);
+    XCloseDisplay(display);
+    return g_xErrors > 0 ? 1 : 0;
+}
+
+// X Y WIDTH HEIGHT: the client area on the screen. FRAME_LEFT FRAME_RIGHT
+// FRAME_TOP FRAME_BOTTOM: _NET_FRAME_EXTENTS as the window manager sets it
+// (0 without one). OUTER_*: the client area with those extents. TOP_*: the
+// window on the root that holds the client, the frame of a window manager or
+// the client itself, border included.
+int Geometry(const char *windowText)
+{
+    Display *display = OpenDisplay();
+    if (!display)
+        return 2;
+    const Window window = std::strtoul(windowText, nullptr, 0);
+    const Rect client = ClientRect(display, window);
+    std::vector<long> extents = LongsProperty(display, window, "_NET_FRAME_EXTENTS");
+    extents.resize(4, 0);
+
+    Window top = window;
+    for (;;) {
+        Window root = None;
+        Window parent = None;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, top, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        top = parent;
+    }
+    XWindowAttributes topAttributes;
+    std::memset(&topAttributes, 0, sizeof topAttributes);
+    XGetWindowAttributes(display, top, &topAttributes);
+    XSync(display, False);
+    XCloseDisplay(display);
+    if (g_xErrors > 0 || client.width == 0) {
+        std::fprintf(stderr, "e2etool: no geometry for window %s\n", windowText);
+        return 1;
+    }
+    const int border = topAttributes.border_width;
+    std::printf("X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d\n", client.x, client.y, client.width, client.height);
+    std::printf("FRAME_LEFT=%ld\nFRAME_RIGHT=%ld\nFRAME_TOP=%ld\nFRAME_BOTTOM=%ld\n", extents[0], extents[1],
+                extents[2], extents[3]);
+    std::printf("OUTER_X=%ld\nOUTER_Y=%ld\nOUTER_WIDTH=%ld\nOUTER_HEIGHT=%ld\n", client.x - extents[0],
+                client.y - extents[2], client.width + extents[0] + extents[1],
+                client.height + extents[2] + extents[3]);
+    std::printf("TOP_X=%d\nTOP_Y=%d\nTOP_WIDTH=%d\nTOP_HEIGHT=%d\n", topAttributes.x, topAttributes.y,
+                topAttributes.width + 2 * border, topAttributes.height + 2 * border);
+    return 0;
+}
+
+// A window manager that follows the desktop conventions names its check
+// window on the root, and the check window names itself again.
+int WmReady()
+{
+    Display *display = OpenDisplay();
+    if (!display)
+        return 2;
+    const Window root = DefaultRootWindow(display);
+    bool ready = false;
+    const std::vector<long> check = LongsProperty(display, root, "_NET_SUPPORTING_WM_CHECK");
+    if (!check.empty()) {
+        const std::vector<long> self =
+            LongsProperty(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK");
+        ready = !self.empty() && self[0] == check[0];
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return ready && g_xErrors == 0 ? 0 : 1;
+}
+
+bool HasXFixes(Display *display)
+{
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 2;
+    int minor = 0;
+    if (!XFixesQueryExtension(display, &eventBase, &errorBase) || !XFixesQueryVersion(display, &major, &minor) ||
+        major < 2) {
+        std::fprintf(stderr, "e2etool: the X server has no XFixes 2\n");
+        return false;
+    }
+    return true;
+}
+
+std::string CursorName(Display *display)
+{
+    XFixesCursorImage *image = XFixesGetCursorImage(display);
+    if (!image)
+        return "?";
+    std::string name = image->name && image->name[0] ? image->name : "-";
+    XFree(image);
+    return name;
+}
+
+int PrintCursor()
+{
+    Display *display = OpenDisplay();
+    if (!display)
+        return 2;
+    if (!HasXFixes(display)) {
+        XCloseDisplay(display);
+        return 2;
+    }
+    std::printf("%s\n", CursorName(display).c_str());
+    XCloseDisplay(display);
+    return 0;
+}
+
+// A checksum of the screen's pixels in the rectangle.
+unsigned long RectSum(Display *display, const Rect &rect)
+{
+    XImage *image = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height,
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    unsigned long sum = 0;
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x)
+            sum = (sum * 31 + XGetPixel(image, x, y)) % 2147483647UL;
+    XDestroyImage(image);
+    return sum;
+}
+
+int CursorWatch(int milliseconds, const Rect &rect)
+{
+    Display *display = OpenDisplay();
+    if (!display)
+        return 2;
+    if (!HasXFixes(display)) {
+        XCloseDisplay(display);
+        return 2;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    for (;;) {
+        const long elapsed =
+            static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        if (elapsed > milliseconds)
+            break;
+        // The screen first: a program that sets the cursor before it paints
+        // has its cursor on the server by the time the paint is seen.
+        const unsigned long sum = RectSum(display, rect);
+        const std::string name = CursorName(display);
+        std::printf("%ld %s %lu\n", elapsed, name.c_str(), sum);
+        std::fflush(stdout);
+        // About a sample a millisecond is plenty against a 500 ms pause.
+        usleep(1000);
+    }
+    XCloseDisplay(display);
+    return 0;
+}
+
+// A cursor theme of our own, so that the cursors the program asks for by
+// shape carry their names whatever themes the machine has (the X server's
+// fallback cursors have none). Each file is an Xcursor file with one 16 x 16
+// image; the images differ by a few pixels, enough for the names.
+bool WriteCursorFile(const std::string &path, unsigned int seed)
+{
+    constexpr unsigned int kSize = 16;
+    std::vector<unsigned int> words = {
+        0x72756358u, 16, 0x10000, 1,                  // "Xcur", header size, version, one entry
+        0xfffd0002u, kSize, 28,                        // the entry: an image of nominal size 16 at 28
+        36, 0xfffd0002u, kSize, 1, kSize, kSize, 1, 1, 0, // image header: size, type, size, version, w, h, hot spot, delay
+    };
+    for (unsigned int i = 0; i < kSize * kSize; ++i)
+        words.push_back((i + seed) % 7 == 0 ? 0xff000000u : 0xffffffffu);
+    FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    bool ok = true;
+    for (const unsigned int word : words) {
+        const unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
+                                        static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
+        ok = ok && std::fwrite(bytes, 1, 4, file) == 4;
+    }
+    return std::fclose(file) == 0 && ok;
+}
+
+int CursorTheme(const char *directory, char **names, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::string path = std::string(directory) + "/" + names[i];
+        if (!WriteCursorFile(path, static_cast<unsigned int>(i))) {
+            std::fprintf(stderr, "e2etool: cannot write %s\n", path.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -121,5 +528,23 @@ int main(int argc, char **argv)
         return Close(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "prizecells") == 0)
         return PrizeCells(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 3 && std::strcmp(argv[1], "find") == 0)
+        return Find(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "windows") == 0)
+        return Windows();
+    if (argc == 3 && std::strcmp(argv[1], "geometry") == 0)
+        return Geometry(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "wmready") == 0)
+        return WmReady();
+    if (argc >= 4 && std::strcmp(argv[1], "cursortheme") == 0)
+        return CursorTheme(argv[2], argv + 3, argc - 3);
+    if (argc == 2 && std::strcmp(argv[1], "cursor") == 0)
+        return PrintCursor();
+    if (argc == 7 && std::strcmp(argv[1], "cursorwatch") == 0) {
+        const Rect rect{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
+        if (rect.width <= 0 || rect.height <= 0)
+            return Usage();
+        return CursorWatch(std::atoi(argv[2]), rect);
+    }
     return Usage();
 }

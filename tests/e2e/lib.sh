@@ -1,7 +1,7 @@
 # Shared helpers of the end-to-end tests, sourced by each test script.
 #
 # Each test runs the real program on a private X server of its own, with no
-# window manager, drives it with xdotool and reads the screen with
+# window manager unless the test starts one (start_openbox), drives it with xdotool and reads the screen with
 # ImageMagick. Without a window manager there are no frames: a window's client
 # area lies exactly where the program places the window, and nothing gives a
 # new window the keyboard focus unless the test does.
@@ -18,7 +18,9 @@ set -euo pipefail
 : "${E2E_TOOL:?E2E_TOOL must name the e2etool helper}"
 
 # The main window's client area on the screen, and its title.
-readonly MAIN_X=491 MAIN_Y=95 MAIN_W=524 MAIN_H=366
+# MAIN_X and MAIN_Y may be moved by a test that finds the window elsewhere.
+MAIN_X=491 MAIN_Y=95
+readonly MAIN_W=524 MAIN_H=366
 readonly MAIN_TITLE_RE='^ Kulomat v\. 0\.7 +#Brynzak#$'
 
 # Seconds any one wait may take; generous, since the tests may share the
@@ -37,6 +39,7 @@ readonly IS_BLACK='r < 48 && g < 48 && b < 48'
 E2E_NAME=$(basename "$0" .sh)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kulomat-e2e-$E2E_NAME.XXXXXX")
 XVFB_PID=
+WM_PID=
 GAME_PID=
 GAME_STATUS=
 MAIN_WIN=
@@ -46,9 +49,14 @@ SHOT=
 E2E_START_MS=$((${EPOCHREALTIME//[.,]/} / 1000))
 log() { printf '[%s %6.2fs] %s\n' "$E2E_NAME" "$(($(now_ms) - E2E_START_MS))e-3" "$*"; }
 
+# A failure says what it saw: the message, and the windows on the screen.
 fail()
 {
     printf '[%s] FAIL: %s\n' "$E2E_NAME" "$*" >&2
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+        printf '[%s] windows on %s:\n' "$E2E_NAME" "$DISPLAY" >&2
+        "$E2E_TOOL" windows 2>&1 | sed 's/^/    /' >&2 || true
+    fi
     exit 1
 }
 
@@ -58,6 +66,10 @@ cleanup()
     if [ -n "$GAME_PID" ]; then
         kill "$GAME_PID" 2>/dev/null || true
         wait "$GAME_PID" 2>/dev/null || true
+    fi
+    if [ -n "$WM_PID" ]; then
+        kill "$WM_PID" 2>/dev/null || true
+        wait "$WM_PID" 2>/dev/null || true
     fi
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
@@ -118,7 +130,54 @@ start_x()
 x_ready()
 {
     kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.log")"
-    grep -qx '[0-9][0-9]*' "$WORK/display"
+    grep -qsx '[0-9][0-9]*' "$WORK/display"
+}
+
+# Gives the game a cursor theme of the test's own, made by e2etool, in which
+# every cursor the program may ask for has a file of its own name. The X
+# server's fallback cursors have no names, and an animated theme cursor shows
+# frames without one, so only such a theme lets e2etool tell the cursors
+# apart by name. Qt asks for the first name of its list that the theme has:
+readonly CURSORS_ARROW='left_ptr default top_left_arrow left_arrow'
+readonly CURSORS_HAND='pointing_hand pointer hand2 hand1'
+readonly CURSORS_BUSY='wait watch'
+use_cursor_theme()
+{
+    local dir=$WORK/icons/e2e/cursors
+    mkdir -p "$dir"
+    # shellcheck disable=SC2086
+    "$E2E_TOOL" cursortheme "$dir" $CURSORS_ARROW $CURSORS_HAND $CURSORS_BUSY ||
+        fail "cannot write the cursor theme"
+    export XCURSOR_PATH=$WORK/icons XCURSOR_THEME=e2e XCURSOR_SIZE=16
+}
+
+# Starts openbox on the X server with a configuration of our own, so that no
+# user's settings count: new windows get the focus, a click gives it, no key
+# or mouse binding of its own. Waits until it manages windows.
+start_openbox()
+{
+    command -v openbox >/dev/null || fail "openbox is missing (make deps)"
+    mkdir -p "$WORK/config"
+    cat >"$WORK/rc.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy></placement>
+  <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <keyboard></keyboard>
+  <mouse></mouse>
+</openbox_config>
+EOF
+    XDG_CONFIG_HOME=$WORK/config openbox --sm-disable --config-file "$WORK/rc.xml" >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until "openbox managing windows" wm_ready
+    log "openbox runs"
+}
+wm_ready()
+{
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
+    "$E2E_TOOL" wmready
 }
 
 # Starts the game and waits for its main window; MAIN_WIN is its id.
@@ -168,13 +227,12 @@ wait_game_exit()
 
 # Prints the id of a visible window whose name matches the regular expression,
 # or nothing. Fails when the search itself went wrong (a window going away
-# while it is looked at), so that no answer is taken for "none".
+# while it is looked at), so that no answer is taken for "none". The names
+# are compared as UTF-8 by e2etool, whatever locale the test runs in: the
+# regular expressions hold Czech letters.
 find_window()
 {
-    local found
-    found=$(xdotool search --onlyvisible --name "$1" 2>"$WORK/search.err") || true
-    [ ! -s "$WORK/search.err" ] || return 1
-    echo "${found%%$'\n'*}"
+    "$E2E_TOOL" find "$1"
 }
 
 window_shown()
@@ -231,10 +289,24 @@ close_window() { "$E2E_TOOL" close "$1" || fail "cannot ask window $1 to close";
 
 # The server takes the move and the click in order from one connection, so no
 # --sync is needed (and it would hang when the pointer is already there).
-click_at() { xdotool mousemove "$1" "$2" click 1; }
+# xdotool pauses 100 ms after a click unless told otherwise.
+click_at() { xdotool mousemove "$1" "$2" click --delay 1 1; }
 # Clicks at a point of the main window's client area.
 click_main() { click_at $((MAIN_X + $1)) $((MAIN_Y + $2)); }
 key() { xdotool key "$1"; }
+
+# click_main_points X Y [X Y]...: clicks the points of the main window's
+# client area one after the other, from one xdotool and without its default
+# pause of 100 ms after each click.
+click_main_points()
+{
+    local args=()
+    while [ $# -ge 2 ]; do
+        args+=(mousemove $((MAIN_X + $1)) $((MAIN_Y + $2)) click --delay 1 1)
+        shift 2
+    done
+    xdotool "${args[@]}"
+}
 
 # --- the screen -------------------------------------------------------------------
 
@@ -346,7 +418,7 @@ click_until_window()
         [ "$(now_ms)" -lt "$end" ] || fail "no window /$re/ within ${E2E_DEADLINE}s of clicking $x,$y"
         game_running || fail "the game ended while waiting for window /$re/"
         click_main "$x" "$y"
-        retry=$(($(now_ms) + 1000))
+        retry=$(($(now_ms) + 250))
         while [ "$(now_ms)" -lt "$retry" ] && ! window_shown "$re"; do sleep 0.05; done
     done
 }

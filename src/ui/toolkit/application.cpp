@@ -1,5 +1,6 @@
 #include "ui/toolkit/application.h"
 
+#include "ui/toolkit/form.h"
 #include "ui/toolkit/messagebox.h"
 
 #include <exception>
@@ -25,7 +26,15 @@ Application::~Application() = default;
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // Qt clears the pointer's shape over a disabled control whenever a
+        // control of its window is enabled or disabled; the pointer keeps the
+        // cursor its control asks for instead, such as the hourglass of a draw
+        // button that its round disables.
+        if (event->type() == QEvent::EnabledChange && receiver->isWidgetType())
+            if (auto *form = qobject_cast<Form *>(static_cast<QWidget *>(receiver)->window()))
+                form->holdPointerShape();
+        return handled;
     } catch (const std::exception &error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {

@@ -189,7 +189,7 @@ RadioGroup::RadioGroup(const QString &objectName, QWidget *parent, const QRect &
     const int columnWidth = (width() - 16) / columns;
     const int rowHeight = (height() - top - 4) / rows;
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items.at(i), this);
+        auto *button = new RadioItem(items.at(i), this);
         button->setObjectName(objectName + QStringLiteral("Item") + QString::number(i));
         button->setGeometry(8 + (i / rows) * columnWidth, top + (i % rows) * rowHeight, columnWidth, rowHeight);
         group_->addButton(button, i);

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVector>
 
 class QButtonGroup;
-class QRadioButton;
 
 // A label that sizes itself to its text, growing to the right from its left edge.
 class Label : public QLabel
@@ -137,4 +138,27 @@ private:
     QStringList cells_;
     int currentColumn_ = 0;
     int currentRow_ = 1;
+};
+
+// A check box that takes a click anywhere in its rectangle, not only on the
+// box and its text.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+// An item of a RadioGroup: like a check box, it takes a click anywhere in its cell.
+class RadioItem : public QRadioButton
+{
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };

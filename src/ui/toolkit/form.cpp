@@ -3,7 +3,6 @@
 #include "ui/toolkit/application.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -77,12 +76,26 @@ bool Form::event(QEvent *event)
 void Form::holdPointerShape()
 {
     QWindow *window = windowHandle();
-    if (!window)
+    if (!window || !underMouse())
         return;
-    QWidget *control = childAt(mapFromGlobal(QCursor::pos()));
-    while (control && !control->testAttribute(Qt::WA_SetCursor))
-        control = control->parentWidget() == this ? nullptr : control->parentWidget();
-    window->setCursor(control ? control->cursor() : cursor());
+    // The innermost control under the pointer, a disabled one too: Qt marks
+    // every widget the pointer has entered.
+    QWidget *control = this;
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        const QObjectList &children = control->children();
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            auto *widget = qobject_cast<QWidget *>(*child);
+            if (widget && !widget->isWindow() && widget->isVisible() && widget->testAttribute(Qt::WA_UnderMouse)) {
+                control = widget;
+                deeper = true;
+                break;
+            }
+        }
+    }
+    while (control != this && !control->testAttribute(Qt::WA_SetCursor))
+        control = control->parentWidget();
+    window->setCursor(control->cursor());
 }
 
 bool Form::focusNextPrevChild(bool next)

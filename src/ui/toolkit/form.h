@@ -41,9 +41,9 @@ public:
     void setOuterSize(QSize outer);
 
     // Makes the pointer show the cursor of the control under it, also when
-    // that control is disabled (Qt would show the window's arrow there). For
-    // a window that stops handling events for a while: the pointer keeps the
-    // shape its control asks for until then.
+    // that control is disabled, where Qt shows the window's arrow. Run when a
+    // control of the window is enabled or disabled (Application does), so
+    // that the hourglass of a control that disables itself stays.
     void holdPointerShape();
 
     // Shows the window, keeps every other window from taking input, and runs a
