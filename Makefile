@@ -44,7 +44,7 @@ LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 sanitize: deps $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) \
-		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm)|tst_mainwindow'
+		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm)|screenshots|tst_mainwindow'
 	cd $(SANBUILD) && $(LSAN_SUPP) ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 		ctest --output-on-failure -R tst_mainwindow
 
@@ -62,3 +62,17 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)
+
+# The Debian package $(BUILD)/kulomat_<version>_<arch>.deb, built by CPack
+# from the install rules; its Depends are computed from the programs.
+.PHONY: package screenshots
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The pictures of docs/screenshots: a scripted session of the real game with
+# a fixed random seed under a private X server. Run it again after changing
+# the windows.
+SCREENSHOTS ?= docs/screenshots
+screenshots: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target kulomat-fixed-seed e2etool
+	./tools/screenshots/take.sh $(BUILD) $(SCREENSHOTS)

@@ -1,10 +1,12 @@
 // Installs the build into a temporary staging directory, as a package build
-// does with DESTDIR, and checks the tree a desktop sees: the programs, the
-// desktop entry, the icon in the hicolor theme, the AppStream component that
-// software centres list and the manual pages.
+// does with DESTDIR, and checks the tree a desktop sees: the programs in the
+// games directory, the desktop entry named by the AppStream id, the icon in
+// the hicolor theme, the AppStream component that software centres list, the
+// compressed manual pages and the documents of /usr/share/doc/kulomat.
 
 #include "ui/pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -121,10 +123,15 @@ private slots:
     void manualPageOfEachProgram_data();
     void manualPageOfEachProgram();
     void oddsManualPageNamesEveryOptionOfTheHelp();
+    void compressedAsDebianWants_data();
+    void compressedAsDebianWants();
+    void copyrightIsMachineReadable();
+    void changelogNamesThisVersion();
 
 private:
     QTemporaryDir m_destDir;
     QString m_prefix;   // the staged /usr
+    QString m_games;    // the staged /usr/games, where Debian keeps games
     QString m_desktopFile;
     QString m_metainfoFile;
 };
@@ -144,7 +151,9 @@ void TestInstall::initTestCase()
     const QByteArray output = install.readAll();
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, output.constData());
     m_prefix = m_destDir.path() + QStringLiteral("/usr");
-    m_desktopFile = m_prefix + QStringLiteral("/share/applications/kulomat.desktop");
+    m_games = m_prefix + QStringLiteral("/games");
+    // Named after the AppStream id, so that software centres find it.
+    m_desktopFile = m_prefix + QStringLiteral("/share/applications/com.example.kulomat.desktop");
     m_metainfoFile = m_prefix + QStringLiteral("/share/metainfo/com.example.kulomat.metainfo.xml");
 }
 
@@ -160,10 +169,12 @@ void TestInstall::installsPrograms_data()
 void TestInstall::installsPrograms()
 {
     QFETCH(QString, name);
-    const QFileInfo program(m_prefix + QStringLiteral("/bin/") + name);
+    const QFileInfo program(m_games + u'/' + name);
     QVERIFY2(program.isFile(), qPrintable(program.filePath()));
     QVERIFY(program.isExecutable());
     QVERIFY(program.size() > 0);
+    // Nothing else goes to the directory of ordinary programs.
+    QVERIFY2(!QFileInfo::exists(m_prefix + QStringLiteral("/bin/") + name), qPrintable(name));
 }
 
 void TestInstall::installsIconAtEachSizeAsDrawnForTheWindow_data()
@@ -222,7 +233,9 @@ void TestInstall::desktopEntryHasLauncherFields_data()
     QTest::addColumn<QString>("value");
     QTest::newRow("type") << "Type" << "Application";
     QTest::newRow("name") << "Name" << "Kulomat";
-    QTest::newRow("exec") << "Exec" << "kulomat";
+    // The absolute path of the installed game: it starts from a menu
+    // whatever the PATH of the session, which often lacks /usr/games.
+    QTest::newRow("exec") << "Exec" << "/usr/games/kulomat";
     QTest::newRow("icon") << "Icon" << "kulomat";
     QTest::newRow("terminal") << "Terminal" << "false";
     QTest::newRow("window class") << "StartupWMClass" << "kulomat";
@@ -242,8 +255,8 @@ void TestInstall::desktopEntryStartsInstalledProgramWithInstalledIcon()
     QVERIFY(!entry.value(QStringLiteral("Comment")).isEmpty());
 
     const QString program = entry.value(QStringLiteral("Exec")).section(u' ', 0, 0);
-    QVERIFY(!program.isEmpty());
-    QVERIFY2(QFileInfo(m_prefix + QStringLiteral("/bin/") + program).isExecutable(), qPrintable(program));
+    QVERIFY2(program.startsWith(u'/'), qPrintable(program));
+    QVERIFY2(QFileInfo(m_destDir.path() + program).isExecutable(), qPrintable(program));
 
     const QString icon = entry.value(QStringLiteral("Icon"));
     QVERIFY(!icon.isEmpty());
@@ -273,7 +286,7 @@ void TestInstall::metainfoDescribesInstalledGame_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("id") << "id" << QStringList{"com.example.kulomat"};
     QTest::newRow("name") << "name" << QStringList{"Kulomat"};
-    QTest::newRow("launcher") << "launchable" << QStringList{"desktop-id kulomat.desktop"};
+    QTest::newRow("launcher") << "launchable" << QStringList{"desktop-id com.example.kulomat.desktop"};
     QTest::newRow("programs") << "binary" << QStringList{"kulomat", "kulomat-odds"};
     // The version and its date as the about box shows them: "Kulomat v. 0.7", "29.7.05".
     QTest::newRow("release") << "release" << QStringList{"0.7 2005-07-29"};
@@ -304,7 +317,7 @@ void TestInstall::metainfoLaunchesInstalledEntryAndPrograms()
     }
     QVERIFY(!component.value(QStringLiteral("binary")).isEmpty());
     for (const QString &binary : component.value(QStringLiteral("binary")))
-        QVERIFY2(QFileInfo(m_prefix + QStringLiteral("/bin/") + binary).isExecutable(), qPrintable(binary));
+        QVERIFY2(QFileInfo(m_games + u'/' + binary).isExecutable(), qPrintable(binary));
 }
 
 void TestInstall::manualPageOfEachProgram_data()
@@ -322,7 +335,7 @@ void TestInstall::manualPageOfEachProgram()
     QFETCH(QString, program);
     QFETCH(QString, summary);
     // Games and their companion programs are documented in section 6.
-    const QString page = m_prefix + QStringLiteral("/share/man/man6/%1.6").arg(program);
+    const QString page = m_prefix + QStringLiteral("/share/man/man6/%1.6.gz").arg(program);
     QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
 
     // Formats cleanly: troff reports its warnings on the error channel and
@@ -348,7 +361,7 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
 #ifndef KULOMAT_HAS_ODDS
     QSKIP("kulomat-odds is not built");
 #else
-    const Run help = RunTool(m_prefix + QStringLiteral("/bin/kulomat-odds"), {QStringLiteral("--help")});
+    const Run help = RunTool(m_games + QStringLiteral("/kulomat-odds"), {QStringLiteral("--help")});
     QVERIFY2(help.finished && help.exitCode == 0, help.err.constData());
     static const QRegularExpression optionRe(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
     QStringList options;
@@ -360,13 +373,98 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
     const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                   m_prefix + QStringLiteral("/share/man/man6/kulomat-odds.6")});
+                                   m_prefix + QStringLiteral("/share/man/man6/kulomat-odds.6.gz")});
     QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
     const QString text = QString::fromUtf8(page.out);
     for (const QString &option : std::as_const(options))
         QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(option) + QStringLiteral("\\b"))),
                  qPrintable(option));
 #endif
+}
+
+void TestInstall::compressedAsDebianWants_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("kulomat(6)") << "share/man/man6/kulomat.6.gz";
+#ifdef KULOMAT_HAS_ODDS
+    QTest::newRow("kulomat-odds(6)") << "share/man/man6/kulomat-odds.6.gz";
+#endif
+    QTest::newRow("changelog") << "share/doc/kulomat/changelog.gz";
+}
+
+void TestInstall::compressedAsDebianWants()
+{
+    QFETCH(QString, path);
+    QFile file(m_prefix + u'/' + path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray header = file.read(10);
+    QCOMPARE(header.size(), 10);
+    // A gzip member with deflate data (RFC 1952).
+    QCOMPARE(header.left(3), QByteArray("\x1f\x8b\x08", 3));
+    // gzip -n: no file name (FLG.FNAME, 0x08) and no time stamp, so the
+    // bytes do not depend on when and where the file was compressed.
+    QCOMPARE(header.at(3) & 0x08, 0);
+    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
+    // gzip -9: XFL 2, the slowest and best compression.
+    QCOMPARE(int(header.at(8)), 2);
+    QVERIFY(!QFileInfo::exists(m_prefix + u'/' + path.chopped(3)));
+}
+
+void TestInstall::copyrightIsMachineReadable()
+{
+    QFile file(m_prefix + QStringLiteral("/share/doc/kulomat/copyright"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    const QString text = QString::fromUtf8(file.readAll());
+    // Paragraphs of fields, separated by blank lines; continuation lines
+    // start with a blank.
+    const QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 2);
+    const auto fields = [](const QString &paragraph) {
+        QMap<QString, QString> map;
+        QString last;
+        for (const QString &line : paragraph.split(u'\n')) {
+            if (line.startsWith(u' ') && !last.isEmpty()) {
+                map[last] += u'\n' + line.trimmed();
+                continue;
+            }
+            const qsizetype colon = line.indexOf(u':');
+            if (colon <= 0)
+                return QMap<QString, QString>{};
+            last = line.left(colon);
+            map.insert(last, line.mid(colon + 1).trimmed());
+        }
+        return map;
+    };
+    const QMap<QString, QString> header = fields(paragraphs.at(0));
+    QCOMPARE(header.value(QStringLiteral("Format")),
+             QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    QCOMPARE(header.value(QStringLiteral("Upstream-Name")), QStringLiteral("Kulomat"));
+    QCOMPARE(header.value(QStringLiteral("Upstream-Contact")), QStringLiteral("Kulomat developers <kulomat@example.com>"));
+    QCOMPARE(header.value(QStringLiteral("Comment")),
+             QStringLiteral("Copyright 2005, 2026 the Kulomat developers. All rights reserved."));
+    const QMap<QString, QString> files = fields(paragraphs.at(1));
+    QCOMPARE(files.value(QStringLiteral("Files")), QStringLiteral("*"));
+    QCOMPARE(files.value(QStringLiteral("Copyright")), QStringLiteral("2005, 2026 the Kulomat developers"));
+    // No free licence: a licence name of "other" with its text below it.
+    QCOMPARE(files.value(QStringLiteral("License")),
+             QStringLiteral("other\nAll rights reserved; redistribution only with the authors' permission."));
+}
+
+void TestInstall::changelogNamesThisVersion()
+{
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_prefix + QStringLiteral("/share/doc/kulomat/changelog.gz")});
+    QVERIFY(gunzip.waitForFinished(30000));
+    QCOMPARE(gunzip.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(gunzip.readAllStandardOutput()).split(u'\n');
+    // Debian's format: the first line names the package and the version the
+    // about box shows, "Kulomat v. 0.7"; the entry ends with the maintainer
+    // and an RFC 5322 date, two blanks after the address.
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), QStringLiteral("kulomat (0.7) unstable; urgency=medium"));
+    static const QRegularExpression trailer(QStringLiteral(
+        "^ -- Kulomat developers <kulomat@example.com>  [A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
+    QVERIFY2(lines.indexOf(trailer) > 1, qPrintable(lines.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -23,7 +23,7 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
     Application application(toolkitArgc, toolkitArgv);
     QCoreApplication::setApplicationName(kApplicationTitle);
     QCoreApplication::setApplicationVersion(QStringLiteral("0.7"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kulomat"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.kulomat"));
 
     PictureDrawing pictures;
     std::unique_ptr<GameWindows> windows;
