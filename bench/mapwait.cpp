@@ -2,11 +2,15 @@
 //
 // Starts PROGRAM on the X display of DISPLAY and measures the time from the
 // fork to the map of its first top-level window, found by the process id the
-// window carries in _NET_WM_PID. Then it waits until the program has gone idle
+// window carries in _NET_WM_PID, and the CPU time (user + system, all threads)
+// the program had used by then. Then it waits until the program has gone idle
 // (its CPU time stops growing), ends it with SIGTERM and reads its peak
 // resident set from the kernel. Prints one line:
 //
-//   map_ms=12.345 peak_rss_kib=45678
+//   map_ms=12.345 cpu_ms=80 peak_rss_kib=45678
+//
+// The CPU time counts in the kernel's clock ticks (10 ms on most systems);
+// unlike the wall time it does not grow while other programs hold the cores.
 //
 // Exit status 0 on success, 1 when the program ended or did not map a window
 // within 30 s, 2 on wrong use or without a display.
@@ -131,12 +135,14 @@ int main(int argc, char **argv)
     const auto deadline = start + std::chrono::seconds(30);
     bool mapped = false;
     Clock::time_point mappedAt;
+    long long ticksAtMap = -1;
     while (!mapped && Clock::now() < deadline) {
         while (!mapped && XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify && WindowPid(display, event.xmap.window, pidAtom) == child) {
                 mappedAt = Clock::now();
+                ticksAtMap = CpuTicks(child);
                 mapped = true;
             }
         }
@@ -165,6 +171,7 @@ int main(int argc, char **argv)
     XCloseDisplay(display);
 
     const double ms = std::chrono::duration<double, std::milli>(mappedAt - start).count();
-    std::printf("map_ms=%.3f peak_rss_kib=%ld\n", ms, usage.ru_maxrss);
+    const double cpuMs = ticksAtMap < 0 ? -1.0 : 1000.0 * double(ticksAtMap) / double(sysconf(_SC_CLK_TCK));
+    std::printf("map_ms=%.3f cpu_ms=%.0f peak_rss_kib=%ld\n", ms, cpuMs, usage.ru_maxrss);
     return 0;
 }

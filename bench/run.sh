@@ -1,56 +1,88 @@
 #!/bin/bash
 # run.sh [BUILD_DIR]: runs every benchmark of bench/ against a build and prints
-# one table: each figure, its value, the baseline where there is one, the
-# ratio to it, the aim, and whether the aim is met. `make bench` runs this.
+# one table: each figure, its value (the median; the mean for the CPU time),
+# its spread (smallest and largest value), the baseline where there is one,
+# the ratio of the values, the aim, and whether the aim is met.
+# `make bench` runs this.
 #
-# STARTUP_RUNS (default 20) sets the runs of each program for start-up.
+# STARTUP_RUNS (default 20) sets the runs of each program for start-up,
+# OPEN_RUNS (default 5) the fresh processes for each first opening of a window.
 set -euo pipefail
 
 build=${1:-build}
 here=$(cd "$(dirname "$0")" && pwd)
 rounds=$build/bench/bench_rounds
 [ -x "$rounds" ] || { echo "run.sh: no $rounds; build first" >&2; exit 2; }
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 
 echo "start-up: ${STARTUP_RUNS:-20} runs of each program, taking turns ..." >&2
 startup=$("$here/startup.sh" "$build" "${STARTUP_RUNS:-20}")
 
-# Each benchmark runs until it has taken 300 ms, three times; the median counts.
+# Each round benchmark reports the median of its own batches of rounds.
 echo "rounds ..." >&2
-csv=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)} \
-    "$rounds" -csv -minimumvalue 300 -median 3 2>/dev/null) || { echo "run.sh: bench_rounds failed" >&2; exit 1; }
+csv=$("$rounds" -csv -minimumvalue 300 -median 3 oneInTenRound lucky10Round lucky10DrawCountPay 2>/dev/null) \
+    || { echo "run.sh: bench_rounds failed" >&2; exit 1; }
 
-# Microseconds per iteration of a benchmark, from total milliseconds over iterations.
+# Microseconds of one round of a benchmark (and data tag), from the CSV's
+# total value over its iterations in the unit of its metric.
 micros()
 {
-    echo "$csv" | awk -F, -v name="\"$1\"" '$1 == name { printf "%.3f", $5 * 1000 / $6 }'
+    echo "$csv" | awk -F, -v name="\"$1\"" -v tag="\"$2\"" '$1 == name && $2 == tag {
+        scale = $3 == "\"WalltimeNanoseconds\"" ? 0.001 : 1000
+        printf "%.3f", $5 * scale / $6 }'
 }
+
+# A window's first opening only happens once in a process: one fresh process
+# for each measurement. Prints the smallest, median and largest milliseconds.
+first_open()
+{
+    local i
+    for i in $(seq "${OPEN_RUNS:-5}"); do
+        "$rounds" -csv "$1" 2>/dev/null | awk -F, -v name="\"$1\"" '$1 == name { print $5 / $6 }'
+    done | sort -g | awk '{ v[NR] = $1 }
+        END { if (NR == 0) exit 1
+              printf "%.2f %.2f %.2f", v[1], (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[NR] }'
+}
+echo "first openings: ${OPEN_RUNS:-5} fresh processes each ..." >&2
+prize_table=$(first_open firstOpenPrizeTable) || { echo "run.sh: firstOpenPrizeTable failed" >&2; exit 1; }
+about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2; exit 1; }
 
 {
     echo "$startup"
-    echo "one_in_ten_round_us $(micros oneInTenRound)"
-    echo "lucky10_round_us $(micros lucky10Round)"
-    echo "draw_count_pay_us $(micros lucky10DrawCountPay)"
+    echo "one_in_ten_round_us $(micros oneInTenRound round)"
+    echo "lucky10_round_us $(micros lucky10Round round)"
+    echo "one_in_ten_events_us $(micros oneInTenRound 'with events')"
+    echo "lucky10_events_us $(micros lucky10Round 'with events')"
+    echo "draw_count_pay_us $(micros lucky10DrawCountPay '')"
+    echo "first_open_prize_table_ms $prize_table"
+    echo "first_open_about_ms $about"
 } | awk '
-    function row(figure, value, base, ratio, aim, met) {
-        printf "%-36s %12s %10s %7s  %-18s %s\n", figure, value, base, ratio, aim, met ? "yes" : "NO"
+    function row(figure, value, spread, base, ratio, aim, met) {
+        printf "%-38s %9s %-17s %9s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
     }
-    $1 == "startup_ms" {
-        row("start-up to mapped window (ms)", sprintf("%.1f", $2), sprintf("%.1f", $3),
-            sprintf("%.2f", $2 / $3), "<= 1.25x baseline", $2 <= 1.25 * $3)
+    function yes(met) { return met ? "yes" : "NO" }
+    # FIGURE, its min median max, the baseline min median max, the aim as a ratio.
+    function against_baseline(figure, aim) {
+        row(figure, sprintf("%.1f", $3), sprintf("%.1f-%.1f", $2, $4), sprintf("%.1f", $6),
+            sprintf("%.2f", $3 / $6), sprintf("<= %.2fx baseline", aim), yes($3 <= aim * $6))
     }
-    $1 == "peak_rss_mib" {
-        row("peak memory, idle after start (MiB)", sprintf("%.1f", $2), sprintf("%.1f", $3),
-            sprintf("%.2f", $2 / $3), "<= 1.25x baseline", $2 <= 1.25 * $3)
-    }
-    $1 == "one_in_ten_round_us" {
-        row("1:10 round (us)", sprintf("%.1f", $2), "-", "-", "< 100 us", $2 < 100)
-    }
-    $1 == "lucky10_round_us" {
-        row("Lucky-10 round (us)", sprintf("%.1f", $2), "-", "-", "< 200 us", $2 < 200)
-    }
+    $1 == "startup_ms"     { against_baseline("start-up to mapped window (ms)", 1.15) }
+    $1 == "startup_cpu_ms" { against_baseline("CPU time up to the map (ms, mean)", 1.15) }
+    $1 == "peak_rss_mib"   { against_baseline("peak memory, idle after start (MiB)", 1.12) }
+    $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "< 8 us", yes($2 < 8)) }
+    $1 == "lucky10_round_us"    { row("Lucky-10 round (us)", sprintf("%.1f", $2), "", "-", "-", "< 60 us", yes($2 < 60)) }
+    $1 == "one_in_ten_events_us" { row("1:10 round with its events (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
+    $1 == "lucky10_events_us"    { row("Lucky-10 round with its events (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "draw_count_pay_us" {
-        row("draw-count-pay (rounds/s)", sprintf("%.2f M", 1 / $2), "-", "-", ">= 2 M/s", 1 / $2 >= 2)
+        row("draw-count-pay (rounds/s)", sprintf("%.2f M", 1 / $2), "", "-", "-", "> 10 M/s", yes(1 / $2 > 10))
+    }
+    $1 == "first_open_prize_table_ms" {
+        row("prize table, first opening (ms)", sprintf("%.2f", $3), sprintf("%.2f-%.2f", $2, $4), "-", "-", "every < 30 ms", yes($4 < 30))
+    }
+    $1 == "first_open_about_ms" {
+        row("about window, first opening (ms)", sprintf("%.2f", $3), sprintf("%.2f-%.2f", $2, $4), "-", "-", "every < 30 ms", yes($4 < 30))
     }
     BEGIN {
-        printf "%-36s %12s %10s %7s  %-18s %s\n", "figure", "value", "baseline", "ratio", "aim", "met"
+        printf "%-38s %9s %-17s %9s %6s  %-18s %s\n", "figure", "value", "spread (min-max)", "baseline", "ratio", "aim", "met"
     }'

@@ -2,14 +2,18 @@
 # startup.sh [BUILD_DIR] [RUNS]
 #
 # Start-up of the game against a bare Qt window of the same size and place
-# (kulomat-baseline): the time from the fork to the map of the main window,
-# and the peak resident memory once the program has gone idle, each measured
-# by bench/mapwait on a private X server. The two programs take turns, RUNS
-# times each after one unmeasured warm-up run each, so that a change in the
-# machine's load falls on both alike. Prints the medians:
+# (kulomat-baseline), each measured by bench/mapwait on a private X server:
+# the wall time from the fork to the map of the main window, the CPU time the
+# program had used by then, and the peak resident memory once it has gone
+# idle. The two programs take turns, RUNS times each after one unmeasured
+# warm-up run each, so that a change in the machine's load falls on both
+# alike. Prints, for the game and then for the baseline, the smallest value,
+# the median and the largest; for the CPU time, which the kernel counts in
+# whole clock ticks (10 ms), the mean instead of the median:
 #
-#   startup_ms KULOMAT BASELINE
-#   peak_rss_mib KULOMAT BASELINE
+#   startup_ms     MIN MEDIAN MAX  MIN MEDIAN MAX
+#   startup_cpu_ms MIN MEAN MAX    MIN MEAN MAX
+#   peak_rss_mib   MIN MEDIAN MAX  MIN MEDIAN MAX
 set -euo pipefail
 
 build=${1:-build}
@@ -52,7 +56,7 @@ measure() # PROGRAM NAME: one run, appended to $work/NAME
 {
     local line
     line=$("$mapwait" "$1") || { echo "startup.sh: $1 did not start" >&2; exit 1; }
-    echo "$line" | sed -E 's/map_ms=([0-9.]+) peak_rss_kib=([0-9]+)/\1 \2/' >>"$work/$2"
+    echo "$line" | sed -E 's/map_ms=([0-9.]+) cpu_ms=([0-9.-]+) peak_rss_kib=([0-9]+)/\1 \2 \3/' >>"$work/$2"
 }
 
 measure "$game" warmup
@@ -67,11 +71,18 @@ for i in $(seq "$runs"); do
     fi
 done
 
-median() # FILE COLUMN
+spread() # FILE COLUMN SCALE: smallest, median and largest value, divided by SCALE
 {
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    cut -d' ' -f"$2" "$1" | sort -g | awk -v scale="$3" '
+        { v[NR] = $1 / scale }
+        END { printf "%.1f %.1f %.1f", v[1], (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[NR] }'
 }
 
-printf 'startup_ms %.1f %.1f\n' "$(median "$work/game" 1)" "$(median "$work/baseline" 1)"
-printf 'peak_rss_mib %.1f %.1f\n' "$(median "$work/game" 2 | awk '{ print $1 / 1024 }')" \
-    "$(median "$work/baseline" 2 | awk '{ print $1 / 1024 }')"
+mean_spread() # FILE COLUMN: smallest, mean and largest value
+{
+    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1; sum += $1 } END { printf "%.1f %.1f %.1f", v[1], sum / NR, v[NR] }'
+}
+
+echo "startup_ms $(spread "$work/game" 1 1) $(spread "$work/baseline" 1 1)"
+echo "startup_cpu_ms $(mean_spread "$work/game" 2) $(mean_spread "$work/baseline" 2)"
+echo "peak_rss_mib $(spread "$work/game" 3 1024) $(spread "$work/baseline" 3 1024)"

@@ -70,16 +70,11 @@ std::vector<int> StartSlots()
 class ColourChangeSpy : public QObject
 {
 public:
-    explicit ColourChangeSpy(QWidget *label) { label->installEventFilter(this); }
-    QStringList captionsAtChange;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    explicit ColourChangeSpy(Label *label)
     {
-        if (event->type() == QEvent::PaletteChange)
-            captionsAtChange << static_cast<Label *>(watched)->caption();
-        return false;
+        connect(label, &Label::fontColorChanged, this, [this, label] { captionsAtChange << label->caption(); });
     }
+    QStringList captionsAtChange;
 };
 
 } // namespace

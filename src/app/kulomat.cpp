@@ -2,7 +2,6 @@
 
 #include "game/gamestate.h"
 #include "ui/mainwindow.h"
-#include "ui/picturebank.h"
 #include "ui/toolkit/application.h"
 
 #include <exception>
@@ -25,7 +24,6 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
     QCoreApplication::setApplicationVersion(QStringLiteral("0.7"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.kulomat"));
 
-    PictureDrawing pictures;
     std::unique_ptr<GameWindows> windows;
     try {
         windows = std::make_unique<GameWindows>(probe);

@@ -390,6 +390,12 @@ void InstallAccessibility()
 void SetAccessibleNameSource(Label *label, std::function<QString()> name)
 {
     NameSource *source = NameSourceOf(label);
+    // Only a listening assistive technology takes the change event; without
+    // one the names need not be worked out, which saves every round its time.
+    if (!QAccessible::isActive()) {
+        source->name = std::move(name);
+        return;
+    }
     const QString before = source->name ? source->name() : label->text();
     source->name = std::move(name);
     if (source->name() != before) {

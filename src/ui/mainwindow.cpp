@@ -33,12 +33,18 @@ QPushButton *MakeButton(const QString &name, QWidget *parent, const QRect &place
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setFont(font);
+    // The font and the text colour are set only where the button does not
+    // already inherit them from the window, which saves start-up the changes.
+    if (button->font() != font)
+        button->setFont(font);
     // Black text while enabled; a disabled button keeps the greyed text.
     QPalette pal = button->palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, clBlack);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, clBlack);
-    button->setPalette(pal);
+    if (pal.color(QPalette::Active, QPalette::ButtonText) != clBlack
+        || pal.color(QPalette::Inactive, QPalette::ButtonText) != clBlack) {
+        pal.setColor(QPalette::Active, QPalette::ButtonText, clBlack);
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, clBlack);
+        button->setPalette(pal);
+    }
     button->setGeometry(place);
     button->setCursor(Qt::PointingHandCursor);
     // A focused push button answers Enter itself.
@@ -46,9 +52,10 @@ QPushButton *MakeButton(const QString &name, QWidget *parent, const QRect &place
     return button;
 }
 
+// Every mood picture starts hidden; each is drawn when its box first paints.
 PictureBox *MakePicture(const QString &name, QWidget *parent, QPoint place, Picture picture)
 {
-    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)), MoodPicture(picture));
+    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)), [picture] { return MoodPicture(picture); });
     box->hide();
     return box;
 }

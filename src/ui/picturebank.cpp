@@ -3,57 +3,17 @@
 #include "ui/prizetablepicture.h"
 #include "ui/sourcepicture.h"
 
-#include <array>
-#include <future>
-
-namespace {
-
-constexpr int kMoods = int(Picture::ThumbsUp) + 1;
-
-struct PictureSet
-{
-    std::array<QImage, kMoods> moods;
-    QImage prizeTable;
-    QImage source;
-};
-
-PictureSet DrawAll()
-{
-    PictureSet set;
-    for (int i = 0; i < kMoods; ++i)
-        set.moods[i] = DrawPicture(Picture(i));
-    set.prizeTable = DrawPrizeTablePicture();
-    set.source = DrawSourcePicture();
-    return set;
-}
-
-std::shared_future<PictureSet> drawing;
-
-} // namespace
-
-PictureDrawing::PictureDrawing()
-{
-    // Painting on a QImage, text included, is safe outside the GUI thread.
-    drawing = std::async(std::launch::async, DrawAll).share();
-}
-
-PictureDrawing::~PictureDrawing()
-{
-    drawing.wait();
-    drawing = {};
-}
-
 QImage MoodPicture(Picture which)
 {
-    return drawing.valid() ? drawing.get().moods[int(which)] : DrawPicture(which);
+    return DrawPicture(which);
 }
 
-QImage PrizeTablePicture()
+PictureDrawer PrizeTablePicture()
 {
-    return drawing.valid() ? drawing.get().prizeTable : DrawPrizeTablePicture();
+    return DrawPrizeTablePicture;
 }
 
-QImage SourcePicture()
+PictureDrawer SourcePicture()
 {
-    return drawing.valid() ? drawing.get().source : DrawSourcePicture();
+    return DrawSourcePicture;
 }

@@ -1,25 +1,15 @@
 #pragma once
 
 #include "ui/pictures.h"
+#include "ui/toolkit/controls.h"
 
 #include <QImage>
 
-// The pictures the windows show, all drawn in code. At start-up they are drawn
-// on a second thread while the windows are being built, which keeps the text
-// rendering and font loading of the two large pictures off the way to the
-// first window on screen. Without that, each is drawn when asked for.
-//
-// While an object of this class lives, the pictures come from that thread; it
-// is done with them before the object goes, and so before the application.
-class PictureDrawing
-{
-public:
-    PictureDrawing();
-    ~PictureDrawing();
-    PictureDrawing(const PictureDrawing &) = delete;
-    PictureDrawing &operator=(const PictureDrawing &) = delete;
-};
-
+// The pictures the windows show, all drawn in code on the GUI thread. None of
+// them shows when the main window first opens: the mood pictures wait for the
+// first rounds, the prize table and the source picture for their windows. So
+// their boxes get drawers and draw each picture when they first paint it, and
+// start-up never waits for a picture.
 QImage MoodPicture(Picture which);
-QImage PrizeTablePicture();
-QImage SourcePicture();
+PictureDrawer PrizeTablePicture();
+PictureDrawer SourcePicture();

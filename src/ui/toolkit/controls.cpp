@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -19,6 +20,35 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     pal.setColor(QPalette::WindowText, colour);
     pal.setColor(QPalette::ButtonText, colour);
     widget->setPalette(pal);
+}
+
+// A control inherits its parent's font; setting the same font again would
+// only cost the font change and its propagation.
+void SetFontUnlessInherited(QWidget *widget, const QFont &font)
+{
+    if (widget->font() != font)
+        widget->setFont(font);
+}
+
+// The same for the text colour: it is set only where the inherited one differs.
+void SetTextColourUnlessInherited(QWidget *widget, const QColor &colour)
+{
+    const QPalette &pal = widget->palette();
+    if (pal.color(QPalette::WindowText) != colour || pal.color(QPalette::ButtonText) != colour)
+        SetTextColour(widget, colour);
+}
+
+// Distinct texts whose widths are kept per font; labels whose texts keep
+// changing, like the balance, make a table start over when it has this many.
+constexpr qsizetype kRememberedWidths = 256;
+
+std::shared_ptr<Label::WidthTable> WidthTableFor(const QFont &font)
+{
+    static QHash<QString, std::shared_ptr<Label::WidthTable>> tables;
+    std::shared_ptr<Label::WidthTable> &table = tables[font.key()];
+    if (!table)
+        table = std::make_shared<Label::WidthTable>();
+    return table;
 }
 
 } // namespace
@@ -32,8 +62,9 @@ Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QSt
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
-    setFont(font);
-    setFontColor(fontColour);
+    SetFontUnlessInherited(this, font);
+    if (fontColor() != fontColour)
+        setFontColor(fontColour);
     move(place);
     setCaption(caption);
 }
@@ -41,18 +72,60 @@ Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QSt
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
-    const QFontMetrics metrics(font());
-    resize(qMax(metrics.horizontalAdvance(caption), 1), metrics.height());
+    resize(captionSize(caption));
+}
+
+QSize Label::captionSize(const QString &caption)
+{
+    if (!widths_) {
+        widths_ = WidthTableFor(font());
+        textHeight_ = QFontMetrics(font()).height();
+    }
+    auto known = widths_->constFind(caption);
+    if (known == widths_->cend()) {
+        if (widths_->size() >= kRememberedWidths)
+            widths_->clear();
+        known = widths_->insert(caption, qMax(QFontMetrics(font()).horizontalAdvance(caption), 1));
+    }
+    return QSize(*known, textHeight_);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        widths_.reset();
+        resize(captionSize(text()));
+    }
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (!ownFontColour_.isValid()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // What QLabel paints for a plain one-line text without margin, indent or
+    // frame, with the label's own colour as its palette's text colour.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, ownFontColour_);
+    QPainter painter(this);
+    style()->drawItemText(&painter, rect(), int(alignment()) | Qt::TextForceLeftToRight, pal, isEnabled(), text(),
+                          QPalette::WindowText);
 }
 
 void Label::setFontColor(const QColor &colour)
 {
-    SetTextColour(this, colour);
+    if (colour == ownFontColour_)
+        return;
+    ownFontColour_ = colour;
+    update();
+    emit fontColorChanged(colour);
 }
 
 QColor Label::fontColor() const
 {
-    return palette().color(QPalette::WindowText);
+    return ownFontColour_.isValid() ? ownFontColour_ : palette().color(QPalette::WindowText);
 }
 
 void Label::setBackground(const QColor &colour)
@@ -65,11 +138,13 @@ void Label::setBackground(const QColor &colour)
 
 GroupBox::GroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
                    const QFont &font, const QColor &fontColour)
-    : QGroupBox(caption, parent)
+    : QGroupBox(parent)
 {
     setObjectName(objectName);
-    setFont(font);
-    SetTextColour(this, fontColour);
+    SetFontUnlessInherited(this, font);
+    SetTextColourUnlessInherited(this, fontColour);
+    // The caption comes after the font, so that it is measured once, in that font.
+    setTitle(caption);
     setGeometry(place);
 }
 
@@ -101,10 +176,27 @@ PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &
     setGeometry(place);
 }
 
+PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw)
+    : QWidget(parent)
+    , draw_(std::move(draw))
+{
+    setObjectName(objectName);
+    setGeometry(place);
+}
+
+const QImage &PictureBox::picture() const
+{
+    if (draw_) {
+        picture_ = draw_();
+        draw_ = nullptr;
+    }
+    return picture_;
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, picture());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -131,8 +223,8 @@ SpeedButton::SpeedButton(const QString &objectName, QWidget *parent, const QRect
     setText(caption);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    setFont(font);
-    SetTextColour(this, fontColour);
+    SetFontUnlessInherited(this, font);
+    SetTextColourUnlessInherited(this, fontColour);
     setGeometry(place);
 }
 
@@ -235,7 +327,10 @@ void StringGrid::setCell(int column, int row, const QString &text)
         return;
     cell = text;
     update(cellRect(column, row));
-    // Assistive technology sees the cells as the grid's children, row by row.
+    // Assistive technology sees the cells as the grid's children, row by row;
+    // without one listening, the event would go nowhere.
+    if (!QAccessible::isActive())
+        return;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     event.setChild(row * columns_ + column);
     QAccessible::updateAccessibility(&event);

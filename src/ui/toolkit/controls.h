@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -9,9 +10,16 @@
 #include <QToolButton>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
 class QButtonGroup;
 
 // A label that sizes itself to its text, growing to the right from its left edge.
+// It takes its parent's font and font colour where they are the ones asked for;
+// a colour of its own it keeps itself and paints its text in, as QLabel would
+// with that colour in its palette, since a palette change is costly and the
+// rounds recolour the strip every time.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -27,6 +35,25 @@ public:
 
     // Paints the label's own background instead of letting the parent's show.
     void setBackground(const QColor &colour);
+
+    // Measuring a text means shaping it, the costly part of a caption change,
+    // and labels show few different texts: the widths of the texts shown so
+    // far, shared by all labels of one font.
+    using WidthTable = QHash<QString, int>;
+
+signals:
+    void fontColorChanged(const QColor &colour);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSize captionSize(const QString &caption);
+
+    std::shared_ptr<WidthTable> widths_;   // of the label's font; none until needed
+    int textHeight_ = 0;
+    QColor ownFontColour_;                 // invalid while the parent's colour is used
 };
 
 // A group box with a classic etched frame and its caption in the frame's top
@@ -45,6 +72,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// Draws a picture; a PictureBox given one calls it only when it first needs the picture.
+using PictureDrawer = std::function<QImage()>;
+
 // A picture drawn at its top-left corner in its own size, neither scaled nor
 // centred. It takes the clicks on it; clicked() reports them.
 class PictureBox : public QWidget
@@ -52,8 +82,11 @@ class PictureBox : public QWidget
     Q_OBJECT
 public:
     PictureBox(const QString &objectName, QWidget *parent, const QRect &place, const QImage &picture);
+    // The picture is drawn the first time the box paints or is asked for it,
+    // so that a box in a window not opened yet costs no drawing.
+    PictureBox(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw);
 
-    const QImage &picture() const { return picture_; }
+    const QImage &picture() const;
 
 signals:
     void clicked();
@@ -64,7 +97,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable PictureDrawer draw_;
     bool pressed_ = false;
 };
 

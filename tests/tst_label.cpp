@@ -1,0 +1,122 @@
+// The toolkit's self-sizing label: its size follows its text and font however
+// often they change, and a label with a text colour of its own looks exactly
+// like a plain QLabel whose palette holds that colour.
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/fonts.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// The size a label must have for its text: the text's advance, at least one
+// pixel, by the font's line height.
+QSize TextSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return QSize(qMax(metrics.horizontalAdvance(text), 1), metrics.height());
+}
+
+} // namespace
+
+class LabelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeFollowsCaptionsAndFont_data();
+    void sizeFollowsCaptionsAndFont();
+    void ownColourLooksLikeQLabel_data();
+    void ownColourLooksLikeQLabel();
+};
+
+void LabelTest::sizeFollowsCaptionsAndFont_data()
+{
+    // Captions set one after another; "font:N" switches the label to DejaVu
+    // Sans of N pixels instead. Captions come back to earlier ones on purpose.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("back and forth") << QStringList{"1000", "#", "1000", "-199999000", "#", ""};
+    QTest::newRow("same text in two fonts") << QStringList{"45", "font:35", "45", "font:13", "45", "Šťastných 10"};
+    QTest::newRow("font change keeps the text") << QStringList{"vybraných čísel:", "font:19", "font:11"};
+    QTest::newRow("many texts") << QStringList{"1", "22", "333", "font:16", "4444", "1", "22", "333"};
+}
+
+void LabelTest::sizeFollowsCaptionsAndFont()
+{
+    QFETCH(QStringList, steps);
+    QWidget parent;
+    parent.setFont(WindowFont());
+    Label label(QStringLiteral("Label1"), &parent, {8, 16}, QString(), Verdana(13), Qt::black);
+    QCOMPARE(label.size(), TextSize(label.font(), QString()));
+    for (const QString &step : std::as_const(steps)) {
+        if (step.startsWith(QLatin1String("font:")))
+            label.setFont(Verdana(step.mid(5).toInt()));
+        else
+            label.setCaption(step);
+        QCOMPARE(label.size(), TextSize(label.font(), label.caption()));
+        QCOMPARE(label.pos(), QPoint(8, 16));
+    }
+    // A second label of the same font measures on its own as well.
+    Label other(QStringLiteral("Label2"), &parent, {0, 0}, steps.last(), label.font(), Qt::black);
+    QCOMPARE(other.size(), TextSize(other.font(), other.caption()));
+}
+
+void LabelTest::ownColourLooksLikeQLabel_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("red") << QColor(255, 0, 0) << true;
+    QTest::newRow("green") << QColor(0, 128, 0) << true;
+    QTest::newRow("silver, disabled") << QColor(192, 192, 192) << false;
+}
+
+void LabelTest::ownColourLooksLikeQLabel()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, enabled);
+    const QString text = QStringLiteral("Šťastných 10: 45");
+    QWidget window;
+    QPalette windowPalette = window.palette();
+    windowPalette.setColor(QPalette::Window, QColor(0, 0, 128));
+    window.setPalette(windowPalette);
+    window.setAutoFillBackground(true);
+    window.resize(300, 80);
+
+    Label label(QStringLiteral("Label1"), &window, {4, 4}, QString(), Verdana(15), Qt::black);
+    label.setFontColor(Qt::blue);   // changed twice: only the last colour counts
+    label.setFontColor(colour);
+    label.setCaption(text);
+    label.setEnabled(enabled);
+    QCOMPARE(label.fontColor(), colour);
+
+    QLabel plain(text, &window);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    plain.setFont(Verdana(15));
+    QPalette pal = plain.palette();
+    pal.setColor(QPalette::WindowText, colour);
+    plain.setPalette(pal);
+    plain.setGeometry(QRect(QPoint(4, 44), label.size()));
+    plain.setEnabled(enabled);
+
+    const QImage shot = window.grab().toImage();
+    const QImage own = shot.copy(QRect(label.pos(), label.size()));
+    const QImage expected = shot.copy(plain.geometry());
+    QCOMPARE(own, expected);
+    // The text is there in that colour, not an empty area on both sides.
+    bool coloured = false;
+    for (int y = 0; y < own.height() && !coloured; ++y)
+        for (int x = 0; x < own.width() && !coloured; ++x)
+            coloured = QColor(own.pixel(x, y)) == colour;
+    QVERIFY(coloured || !enabled);
+}
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    LabelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_label.moc"
