@@ -27,6 +27,8 @@ class LabelTest : public QObject
 private slots:
     void sizeFollowsCaptionsAndFont_data();
     void sizeFollowsCaptionsAndFont();
+    void numbersMeasureAsShapedText_data();
+    void numbersMeasureAsShapedText();
     void ownColourLooksLikeQLabel_data();
     void ownColourLooksLikeQLabel();
 };
@@ -60,6 +62,38 @@ void LabelTest::sizeFollowsCaptionsAndFont()
     // A second label of the same font measures on its own as well.
     Label other(QStringLiteral("Label2"), &parent, {0, 0}, steps.last(), label.font(), Qt::black);
     QCOMPARE(other.size(), TextSize(other.font(), other.caption()));
+}
+
+void LabelTest::numbersMeasureAsShapedText_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("balance") << Verdana(16, true);
+    QTest::newRow("counts") << Verdana(13);
+    QTest::newRow("big number") << Verdana(35, true);
+    QTest::newRow("window font") << WindowFont();
+    QTest::newRow("about title") << Courier(20, true);
+}
+
+void LabelTest::numbersMeasureAsShapedText()
+{
+    // A label that keeps showing new numbers, as the balance does, round
+    // after round: each is exactly as wide as the shaped text, also once the
+    // font measures numbers without shaping them.
+    QFETCH(QFont, font);
+    QWidget parent;
+    Label label(QStringLiteral("Label3"), &parent, {8, 40}, QString(), font, Qt::black);
+    int balance = 1000;
+    for (int round = 0; round < 400; ++round) {
+        balance += round % 3 == 0 ? 9 * (10 + round) : -(10 * round);
+        const QString shown = QString::number(balance);
+        label.setCaption(shown);
+        QVERIFY2(label.size() == TextSize(font, shown), qPrintable(shown));
+    }
+    // Texts that are not numbers are shaped as before.
+    for (const QString &text : {QStringLiteral("1:10 > 9x"), QStringLiteral("10 000x"), QStringLiteral("-")}) {
+        label.setCaption(text);
+        QCOMPARE(label.size(), TextSize(font, text));
+    }
 }
 
 void LabelTest::ownColourLooksLikeQLabel_data()

@@ -38,20 +38,101 @@ void SetTextColourUnlessInherited(QWidget *widget, const QColor &colour)
         SetTextColour(widget, colour);
 }
 
-// Distinct texts whose widths are kept per font; labels whose texts keep
-// changing, like the balance, make a table start over when it has this many.
-constexpr qsizetype kRememberedWidths = 256;
-
-std::shared_ptr<Label::WidthTable> WidthTableFor(const QFont &font)
-{
-    static QHash<QString, std::shared_ptr<Label::WidthTable>> tables;
-    std::shared_ptr<Label::WidthTable> &table = tables[font.key()];
-    if (!table)
-        table = std::make_shared<Label::WidthTable>();
-    return table;
-}
-
 } // namespace
+
+// The widths of the texts that labels of one font have shown. Measuring a text
+// means shaping it, the costly part of a caption change, and labels show few
+// different texts, so each width is kept; labels whose texts keep changing,
+// like the balance, make the table start over when it is full.
+//
+// Numbers, the texts that keep changing, need no shaping in a font that
+// neither kerns nor joins the characters of numbers: there a number is as wide
+// as its characters' advances together, rounded as a shaped text is. A font
+// that keeps measuring numbers is checked for that once, on every pair of
+// those characters.
+class TextWidths
+{
+public:
+    explicit TextWidths(const QFont &font)
+        : font_(font)
+    {
+    }
+
+    static std::shared_ptr<TextWidths> For(const QFont &font)
+    {
+        static QHash<QString, std::shared_ptr<TextWidths>> tables;
+        std::shared_ptr<TextWidths> &table = tables[font.key()];
+        if (!table)
+            table = std::make_shared<TextWidths>(font);
+        return table;
+    }
+
+    int width(const QString &text)
+    {
+        auto known = widths_.constFind(text);
+        if (known != widths_.cend())
+            return *known;
+        if (widths_.size() >= kRemembered)
+            widths_.clear();
+        int measured = numberWidth(text);
+        if (measured < 0)
+            measured = QFontMetrics(font_).horizontalAdvance(text);
+        return *widths_.insert(text, qMax(measured, 1));
+    }
+
+private:
+    static constexpr qsizetype kRemembered = 256;
+    // Numbers shaped before the font is checked: a few labels show a single
+    // number, and checking their fonts would only cost start-up time.
+    static constexpr int kShapedNumbersBeforeCheck = 8;
+    static constexpr QLatin1String kNumberCharacters{"0123456789-"};
+
+    static bool isNumber(const QString &text)
+    {
+        if (text.isEmpty())
+            return false;
+        for (QChar c : text)
+            if (!kNumberCharacters.contains(c))
+                return false;
+        return true;
+    }
+
+    // The width of a number without shaping it, or -1 to shape the text.
+    int numberWidth(const QString &text)
+    {
+        if (!isNumber(text))
+            return -1;
+        if (numbersAdd_ < 0 && ++shapedNumbers_ > kShapedNumbersBeforeCheck)
+            checkNumbers();
+        if (numbersAdd_ <= 0)
+            return -1;
+        qreal width = 0;
+        for (QChar c : text)
+            width += advances_[kNumberCharacters.indexOf(c)];
+        return qRound(width);
+    }
+
+    void checkNumbers()
+    {
+        const QFontMetricsF metrics(font_);
+        for (qsizetype i = 0; i < kNumberCharacters.size(); ++i)
+            advances_[i] = metrics.horizontalAdvance(kNumberCharacters.at(i));
+        numbersAdd_ = 1;
+        for (qsizetype i = 0; i < kNumberCharacters.size(); ++i) {
+            for (qsizetype j = 0; j < kNumberCharacters.size(); ++j) {
+                const QString pair = QString(kNumberCharacters.at(i)) + kNumberCharacters.at(j);
+                if (metrics.horizontalAdvance(pair) != advances_[i] + advances_[j])
+                    numbersAdd_ = 0;
+            }
+        }
+    }
+
+    QFont font_;
+    QHash<QString, int> widths_;
+    int shapedNumbers_ = 0;
+    int numbersAdd_ = -1;   // -1 not checked yet, 0 no, 1 yes
+    qreal advances_[kNumberCharacters.size()] = {};
+};
 
 Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
              const QFont &font, const QColor &fontColour)
@@ -78,16 +159,10 @@ void Label::setCaption(const QString &caption)
 QSize Label::captionSize(const QString &caption)
 {
     if (!widths_) {
-        widths_ = WidthTableFor(font());
+        widths_ = TextWidths::For(font());
         textHeight_ = QFontMetrics(font()).height();
     }
-    auto known = widths_->constFind(caption);
-    if (known == widths_->cend()) {
-        if (widths_->size() >= kRememberedWidths)
-            widths_->clear();
-        known = widths_->insert(caption, qMax(QFontMetrics(font()).horizontalAdvance(caption), 1));
-    }
-    return QSize(*known, textHeight_);
+    return QSize(widths_->width(caption), textHeight_);
 }
 
 void Label::changeEvent(QEvent *event)

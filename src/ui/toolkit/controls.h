@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -36,11 +35,6 @@ public:
     // Paints the label's own background instead of letting the parent's show.
     void setBackground(const QColor &colour);
 
-    // Measuring a text means shaping it, the costly part of a caption change,
-    // and labels show few different texts: the widths of the texts shown so
-    // far, shared by all labels of one font.
-    using WidthTable = QHash<QString, int>;
-
 signals:
     void fontColorChanged(const QColor &colour);
 
@@ -51,7 +45,9 @@ protected:
 private:
     QSize captionSize(const QString &caption);
 
-    std::shared_ptr<WidthTable> widths_;   // of the label's font; none until needed
+    // The widths of the texts measured in the label's font, shared by all
+    // labels of that font; none until needed.
+    std::shared_ptr<class TextWidths> widths_;
     int textHeight_ = 0;
     QColor ownFontColour_;                 // invalid while the parent's colour is used
 };
