@@ -27,13 +27,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         const bool handled = QApplication::notify(receiver, event);
-        // Qt clears the pointer's shape over a disabled control whenever a
-        // control of its window is enabled or disabled; the pointer keeps the
-        // cursor its control asks for instead, such as the hourglass of a draw
-        // button that its round disables.
-        if (event->type() == QEvent::EnabledChange && receiver->isWidgetType())
-            if (auto *form = qobject_cast<Form *>(static_cast<QWidget *>(receiver)->window()))
-                form->holdPointerShape();
+        if (event->type() == QEvent::EnabledChange && receiver->isWidgetType()) {
+            auto *control = static_cast<QWidget *>(receiver);
+            if (auto *form = qobject_cast<Form *>(control->window()))
+                form->controlEnabledChanged(control);
+        }
         return handled;
     } catch (const std::exception &error) {
         ShowErrorBox(QString::fromUtf8(error.what()));

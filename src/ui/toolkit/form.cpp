@@ -105,34 +105,23 @@ bool Form::focusNextPrevChild(bool next)
         return QWidget::focusNextPrevChild(next);
     // The focused control has just been disabled and Qt moves the focus on.
     // A control that was parked and handed the focus on again stays parked.
-    if (focused != focusHandedTo_) {
-        forgetParkedFocus();
+    if (focused != focusHandedTo_)
         parkedFocus_ = focused;
-        focused->installEventFilter(this);
-    }
     const bool moved = QWidget::focusNextPrevChild(next);
     focusHandedTo_ = focusWidget();
     return moved;
 }
 
-bool Form::eventFilter(QObject *watched, QEvent *event)
+void Form::controlEnabledChanged(QWidget *control)
 {
-    if (watched == parkedFocus_ && event->type() == QEvent::EnabledChange && parkedFocus_->isEnabled()) {
-        QWidget *control = parkedFocus_;
+    if (control == parkedFocus_ && control->isEnabled()) {
         const bool focusUntouched = focusWidget() == focusHandedTo_;
-        forgetParkedFocus();
+        parkedFocus_ = nullptr;
+        focusHandedTo_ = nullptr;
         if (focusUntouched && control->isVisible())
             control->setFocus(Qt::OtherFocusReason);
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void Form::forgetParkedFocus()
-{
-    if (parkedFocus_)
-        parkedFocus_->removeEventFilter(this);
-    parkedFocus_ = nullptr;
-    focusHandedTo_ = nullptr;
+    holdPointerShape();
 }
 
 void Form::showAndRaise()

@@ -40,11 +40,12 @@ public:
     // is no frame, the client area takes the whole size.
     void setOuterSize(QSize outer);
 
-    // Makes the pointer show the cursor of the control under it, also when
-    // that control is disabled, where Qt shows the window's arrow. Run when a
-    // control of the window is enabled or disabled (Application does), so
-    // that the hourglass of a control that disables itself stays.
-    void holdPointerShape();
+    // Run by Application whenever a control of the window has been enabled
+    // or disabled: a control that lost the focus by being disabled gets it
+    // back, and the pointer keeps showing the cursor of the control under it,
+    // also of a disabled one, where Qt would show the window's arrow; so the
+    // hourglass of a control that disables itself stays.
+    void controlEnabledChanged(QWidget *control);
 
     // Shows the window, keeps every other window from taking input, and runs a
     // nested loop until the window is closed.
@@ -60,14 +61,13 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void applyOuterSize();
-    void forgetParkedFocus();
+    void holdPointerShape();
 
     // The focused control that was disabled, and where Qt handed its focus.
     QPointer<QWidget> parkedFocus_;
