@@ -6,8 +6,10 @@
 # click the cursor goes from the hand or arrow of before to the busy one and
 # then to the arrow, with nothing else between, not even the X server's own
 # cursor for a sample; the busy one is there when the strip first shows the
-# round and stays for a good part of the pause. Two rounds of each game: the first starts from the hand that
-# "&Losuj" has at start, the second from the arrow the first left behind.
+# round and stays for a good part of the pause. The first round is played
+# from the keyboard with the pointer resting on "&Losuj" since before the game
+# was chosen; then two rounds of each game by mouse, each starting from the
+# arrow that the round before left behind.
 source "$(dirname "$0")/lib.sh"
 
 readonly WATCH_MS=3000
@@ -22,17 +24,19 @@ wait_main_painted
 
 cursor_is_one_of() { local name; name=$("$E2E_TOOL" cursor) && [[ " $1 " == *" $name "* ]]; }
 
-# watch_round GAME ROUND: one click on Losuj, with the pointer already there.
+# watch_round GAME ROUND [KEY]: one click on Losuj, with the pointer already
+# there; or, with KEY, that key pressed on the focused Losuj while the pointer
+# rests where it is.
 watch_round()
 {
     local what="$1 round $2" out=$WORK/cursor-$1-$2.txt
     wait_until "Losuj enabled" losuj_enabled
-    xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* }))
+    [ -n "${3:-}" ] || xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* }))
     wait_until "hand or arrow over Losuj before $what" cursor_is_one_of "$CURSORS_HAND $CURSORS_ARROW"
     "$E2E_TOOL" cursorwatch "$WATCH_MS" $((MAIN_X + 16)) $((MAIN_Y + SLOT_Y)) 320 "$SLOT_H" >"$out" &
     local watcher=$!
     wait_until "the cursor watch to start" test -s "$out"
-    xdotool click --delay 1 1
+    if [ -n "${3:-}" ]; then key "$3"; else xdotool click --delay 1 1; fi
     local end=$(($(now_ms) + E2E_DEADLINE * 1000))
     while kill -0 "$watcher" 2>/dev/null; do
         [ "$(now_ms)" -lt "$end" ] || fail "the cursor watch did not end"
@@ -70,12 +74,19 @@ watch_round()
 }
 FAILURES=()
 
-log "1 : 10"
-click_main $BTN_ONEINTEN
+log "1 : 10 from the keyboard, the pointer on Losuj since before it was enabled"
+xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* }))
+focus_window "$MAIN_WIN"
+# Tab from techinfo to "1 : 10", Space chooses it and hands the focus to Losuj.
+key Tab
+key space
 digits_shown() { grab panel && [ "$(main_count "$SHOT" 18 24 89 169 "$NOT_NAVY")" -gt 200 ]; }
 wait_until "1 : 10 panel" digits_shown
-watch_round oneinten 1
+watch_round oneinten 1 space
+
+log "1 : 10 by mouse"
 watch_round oneinten 2
+watch_round oneinten 3
 
 log "Šťastných 10 with three numbers ticked"
 click_main $BTN_LUCKY10

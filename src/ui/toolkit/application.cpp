@@ -27,10 +27,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         const bool handled = QApplication::notify(receiver, event);
-        if (event->type() == QEvent::EnabledChange && receiver->isWidgetType()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::EnabledChange || type == QEvent::CursorChange) && receiver->isWidgetType()) {
             auto *control = static_cast<QWidget *>(receiver);
             if (auto *form = qobject_cast<Form *>(control->window()))
-                form->controlEnabledChanged(control);
+                form->controlChanged(control, type);
         }
         return handled;
     } catch (const std::exception &error) {

@@ -112,9 +112,9 @@ bool Form::focusNextPrevChild(bool next)
     return moved;
 }
 
-void Form::controlEnabledChanged(QWidget *control)
+void Form::controlChanged(QWidget *control, QEvent::Type change)
 {
-    if (control == parkedFocus_ && control->isEnabled()) {
+    if (change == QEvent::EnabledChange && control == parkedFocus_ && control->isEnabled()) {
         const bool focusUntouched = focusWidget() == focusHandedTo_;
         parkedFocus_ = nullptr;
         focusHandedTo_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -41,11 +42,13 @@ public:
     void setOuterSize(QSize outer);
 
     // Run by Application whenever a control of the window has been enabled
-    // or disabled: a control that lost the focus by being disabled gets it
-    // back, and the pointer keeps showing the cursor of the control under it,
-    // also of a disabled one, where Qt would show the window's arrow; so the
-    // hourglass of a control that disables itself stays.
-    void controlEnabledChanged(QWidget *control);
+    // or disabled (QEvent::EnabledChange) or given another cursor
+    // (QEvent::CursorChange). A control that lost the focus by being disabled
+    // gets it back. The pointer shows the cursor of the control under it, also
+    // of a disabled one, where Qt would show the window's arrow, and also when
+    // the pointer has rested there since before the control was enabled, where
+    // Qt would keep the arrow; so the hourglass of the draw button shows.
+    void controlChanged(QWidget *control, QEvent::Type change);
 
     // Shows the window, keeps every other window from taking input, and runs a
     // nested loop until the window is closed.
