@@ -2,7 +2,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/mainwindow.h"
-#include "ui/picturebank.h"
+#include "ui/sourcepicture.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
@@ -28,7 +28,7 @@ TForm4::TForm4()
     Label3 = new Label(QStringLiteral("Label3"), this, {0, 0}, QString(), window, text);
     Label3->hide();
     // The box is 4 px wider than the picture and shows only its top 153 rows.
-    Image1 = new PictureBox(QStringLiteral("Image1"), this, {0, 72, 201, 153}, SourcePicture());
+    Image1 = new PictureBox(QStringLiteral("Image1"), this, {0, 72, 201, 153}, DrawSourcePicture);
     Label4 = new Label(QStringLiteral("Label4"), this, {272, 56}, QStringLiteral("autor: "), contact, text);
     Label5 = new Label(QStringLiteral("Label5"), this, {320, 56}, QStringLiteral("Jan Brynzák"), contact, text);
     Label6 = new Label(QStringLiteral("Label6"), this, {208, 72}, QStringLiteral("kontakt:"), contact, text);

@@ -2,7 +2,7 @@
 
 #include "game/gamestate.h"
 #include "ui/accessibility.h"
-#include "ui/picturebank.h"
+#include "ui/pictures.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
@@ -55,7 +55,7 @@ QPushButton *MakeButton(const QString &name, QWidget *parent, const QRect &place
 // Every mood picture starts hidden; each is drawn when its box first paints.
 PictureBox *MakePicture(const QString &name, QWidget *parent, QPoint place, Picture picture)
 {
-    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)), [picture] { return MoodPicture(picture); });
+    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)), [picture] { return DrawPicture(picture); });
     box->hide();
     return box;
 }

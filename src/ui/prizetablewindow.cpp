@@ -2,7 +2,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/mainwindow.h"
-#include "ui/picturebank.h"
+#include "ui/prizetablepicture.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
@@ -17,7 +17,7 @@ TForm3::TForm3()
     setBackground(clBtnFace());
     setFont(WindowFont());
     // The picture is a little larger than its box; the box shows its top-left part.
-    Image1 = new PictureBox(QStringLiteral("Image1"), this, {0, 0, 489, 225}, PrizeTablePicture());
+    Image1 = new PictureBox(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture);
     Image1->hide();
     Label1 = new Label(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(),
                        clWindowText());

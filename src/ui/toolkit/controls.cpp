@@ -243,14 +243,6 @@ void GroupBox::paintEvent(QPaintEvent *)
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 
-PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &place, const QImage &picture)
-    : QWidget(parent)
-    , picture_(picture)
-{
-    setObjectName(objectName);
-    setGeometry(place);
-}
-
 PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw)
     : QWidget(parent)
     , draw_(std::move(draw))

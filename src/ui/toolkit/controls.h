@@ -77,9 +77,9 @@ class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
-    PictureBox(const QString &objectName, QWidget *parent, const QRect &place, const QImage &picture);
     // The picture is drawn the first time the box paints or is asked for it,
-    // so that a box in a window not opened yet costs no drawing.
+    // so that a box in a window not opened yet, or a picture not shown yet,
+    // costs no drawing.
     PictureBox(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw);
 
     const QImage &picture() const;
