@@ -5,7 +5,8 @@
 
 #include "app/windows.h"
 #include "game/gamestate.h"
-#include "game/selection.h"
+#include "scriptrandom.h"
+#include "ui/toolkit/pause.h"
 #include "ui/aboutwindow.h"
 #include "ui/gameinfowindow.h"
 #include "ui/mainwindow.h"
@@ -41,19 +42,15 @@ struct Session
     explicit Session(bool realPause = false)
     {
         GameState = TGameState::Start();
-        Application::ForgetEndRequest();
-        ScriptRandom({});
         SetRandomSource({});
         if (!realPause)
-            SetDrawPause([](int) {});
+            SetPauseSleep([](int) {});
         windows = std::make_unique<GameWindows>();
     }
     ~Session()
     {
-        SetDrawPause({});
-        ScriptRandom({});
+        SetPauseSleep({});
         SetRandomSource({});
-        Application::ForgetEndRequest();
         windows.reset();
     }
     Session(const Session &) = delete;

@@ -256,14 +256,18 @@ void AccessibilityTest::digitGridIsATableOfDigitsAndCounts()
     QAccessibleTableInterface *table = grid->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->columnCount(), 10);
+    // Before a game is chosen every cell shows "#": nothing to read, no cells.
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(grid->childCount(), 0);
+    QVERIFY(!table->cellAt(0, 4));
+
+    // "1 : 10" heads the columns with the digits; the counts are still empty.
+    f->Button4Click();
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(grid->childCount(), 20);
-    // Before a game is chosen every cell shows "#".
-    QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("prázdné"));
-    QCOMPARE(grid->child(4)->text(QAccessible::Name), QStringLiteral("prázdné"));
+    QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), QStringLiteral("číslice 4: prázdné"));
 
     // Three rounds of "1 : 10" on digit 0 draw 3, 3 and 5.
-    f->Button4Click();
     ScriptRandom({3, 3, 5});
     for (int round = 0; round < 3; ++round)
         f->Button8Click();
@@ -294,6 +298,12 @@ void AccessibilityTest::digitGridIsATableOfDigitsAndCounts()
     QCOMPARE(NameOf(f->Label3), QStringLiteral("konto: %1 $").arg(1000 - 3 * 10));
     QCOMPARE(NameOf(f->Label30), QStringLiteral("zisk: -10 $"));
     QVERIFY(!Accessible(f->Image4)->state().invisible);
+
+    // In "Šťastných 10" the grid belongs to the other game and fills with "#":
+    // it offers no cells again.
+    f->Button5Click();
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(grid->childCount(), 0);
 }
 
 void AccessibilityTest::stripTellsHitsOfTheLastLucky10Round()

@@ -71,10 +71,22 @@ class ColourChangeSpy : public QObject
 {
 public:
     explicit ColourChangeSpy(Label *label)
+        : label_(label)
     {
-        connect(label, &Label::fontColorChanged, this, [this, label] { captionsAtChange << label->caption(); });
+        label->installEventFilter(this);
     }
     QStringList captionsAtChange;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            captionsAtChange << label_->caption();
+        return false;
+    }
+
+private:
+    Label *label_;
 };
 
 } // namespace

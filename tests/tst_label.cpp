@@ -1,6 +1,8 @@
-// The toolkit's self-sizing label: its size follows its text and font however
-// often they change, and a label with a text colour of its own looks exactly
-// like a plain QLabel whose palette holds that colour.
+// The toolkit's self-sizing label: once it is about to be shown its size
+// follows its text and font however often they change, from its left edge or,
+// aligned right, from its right edge; an empty label takes no room; and a label
+// with a text colour of its own looks exactly like a plain QLabel whose
+// palette holds that colour.
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
@@ -10,12 +12,14 @@
 
 namespace {
 
-// The size a label must have for its text: the text's advance, at least one
-// pixel, by the font's line height.
+// The size a label must have for its text: the text's advance by the font's
+// line height; nothing for no text.
 QSize TextSize(const QFont &font, const QString &text)
 {
+    if (text.isEmpty())
+        return QSize(0, 0);
     const QFontMetrics metrics(font);
-    return QSize(qMax(metrics.horizontalAdvance(text), 1), metrics.height());
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
 } // namespace
@@ -29,6 +33,7 @@ private slots:
     void sizeFollowsCaptionsAndFont();
     void numbersMeasureAsShapedText_data();
     void numbersMeasureAsShapedText();
+    void rightAlignedLabelKeepsItsRightEdge();
     void ownColourLooksLikeQLabel_data();
     void ownColourLooksLikeQLabel();
 };
@@ -50,6 +55,7 @@ void LabelTest::sizeFollowsCaptionsAndFont()
     QWidget parent;
     parent.setFont(WindowFont());
     Label label(QStringLiteral("Label1"), &parent, {8, 16}, QString(), Verdana(13), Qt::black);
+    parent.ensurePolished();   // as when it is first shown
     QCOMPARE(label.size(), TextSize(label.font(), QString()));
     for (const QString &step : std::as_const(steps)) {
         if (step.startsWith(QLatin1String("font:")))
@@ -59,8 +65,9 @@ void LabelTest::sizeFollowsCaptionsAndFont()
         QCOMPARE(label.size(), TextSize(label.font(), label.caption()));
         QCOMPARE(label.pos(), QPoint(8, 16));
     }
-    // A second label of the same font measures on its own as well.
+    // A label added later measures once it is about to be shown.
     Label other(QStringLiteral("Label2"), &parent, {0, 0}, steps.last(), label.font(), Qt::black);
+    other.ensurePolished();
     QCOMPARE(other.size(), TextSize(other.font(), other.caption()));
 }
 
@@ -82,6 +89,7 @@ void LabelTest::numbersMeasureAsShapedText()
     QFETCH(QFont, font);
     QWidget parent;
     Label label(QStringLiteral("Label3"), &parent, {8, 40}, QString(), font, Qt::black);
+    parent.ensurePolished();
     int balance = 1000;
     for (int round = 0; round < 400; ++round) {
         balance += round % 3 == 0 ? 9 * (10 + round) : -(10 * round);
@@ -93,6 +101,23 @@ void LabelTest::numbersMeasureAsShapedText()
     for (const QString &text : {QStringLiteral("1:10 > 9x"), QStringLiteral("10 000x"), QStringLiteral("-")}) {
         label.setCaption(text);
         QCOMPARE(label.size(), TextSize(font, text));
+    }
+}
+
+void LabelTest::rightAlignedLabelKeepsItsRightEdge()
+{
+    // A caption whose text ends at x 52 whatever its width, as in the game
+    // information window.
+    QWidget parent;
+    Label label(QStringLiteral("Label9"), &parent, {0, 36}, QStringLiteral("statistika:"), WindowFont(), Qt::black);
+    label.setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label.setGeometry(QRect(QPoint(52, 36), QSize(0, 0)));
+    parent.ensurePolished();
+    for (const QString &text : {QStringLiteral("statistika:"), QStringLiteral("info:"), QStringLiteral("výsledky:")}) {
+        label.setCaption(text);
+        QCOMPARE(label.size(), TextSize(label.font(), text));
+        QCOMPARE(label.geometry().right() + 1, 52);
+        QCOMPARE(label.y(), 36);
     }
 }
 
@@ -131,6 +156,7 @@ void LabelTest::ownColourLooksLikeQLabel()
     QPalette pal = plain.palette();
     pal.setColor(QPalette::WindowText, colour);
     plain.setPalette(pal);
+    window.ensurePolished();
     plain.setGeometry(QRect(QPoint(4, 44), label.size()));
     plain.setEnabled(enabled);
 

@@ -234,7 +234,7 @@ private slots:
         QFETCH(bool, hit);
         QFETCH(int, barva);
         QFETCH(QColor, colour);
-        QCOMPARE(Lucky10StripColour(position, hit, barva), colour);
+        QCOMPARE(TForm1::StripColor(Lucky10StripColour(position, hit, barva)), colour);
     }
 
     // A candidate drawn before is drawn again for the same position; candidates are value mod 80 plus one.

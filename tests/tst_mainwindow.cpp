@@ -204,8 +204,11 @@ void MainWindowTest::noTextIsClipped()
     for (int n = 1; n <= 80; ++n)
         f->CheckBox(n)->setChecked(true);   // give Label33 its widest usual text, "80"
     f->Label3->setCaption(QStringLiteral("-199999000"));
+    f->ensurePolished();   // as when shown: labels measure their texts then
 
     for (auto *label : f->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;   // an empty label shows nothing and takes no room
         const QFontMetrics metrics(label->font());
         QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
@@ -425,7 +428,7 @@ void MainWindowTest::farewellShowsOnceThenEndIsRequested()
     QCOMPARE(box.parent, static_cast<QWidget *>(f));
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(mainBlocked);
-    QVERIFY(Application::EndRequested());
+    QVERIFY(Application::instance()->endRequested());
     QVERIFY(f->isVisible());   // it stays on screen until the loop has stopped
 
     f->Button1->click();
@@ -480,12 +483,12 @@ void MainWindowTest::errorBoxAppendsFullStopOnlyAfterLaterCharacters()
     // A "." is added when the message's last character sorts after ".".
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    Application::ForgetEndRequest();
+    Application::instance()->beginSession();
     ModalWatcher watcher;
     ShowErrorBox(message);
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.first().text, shown);
-    QCOMPARE(watcher.boxes.first().title, kApplicationTitle);
+    QCOMPARE(watcher.boxes.first().title, ApplicationTitle());
 }
 
 KULOMAT_TEST_MAIN(MainWindowTest)

@@ -1,6 +1,6 @@
 #include "app/oddsprogress.h"
 #include "game/gamestate.h"
-#include "game/lucky10.h"
+#include "game/rules.h"
 #include "game/odds.h"
 
 #include <QImage>
@@ -183,7 +183,6 @@ private slots:
     {
         // The game seeds its generator with the clock's seconds; the same seed
         // must give the same rounds in the simulation.
-        ScriptRandom({});
         SetRandomSource({});
         for (int ticked : {1, 4, 10}) {
             SeedRandom(12345 + ticked);

@@ -106,8 +106,8 @@ private slots:
     // Phase 0 writes red digits, phase 1 light grey ones.
     void stripColourByPhase()
     {
-        QCOMPARE(OneInTenStripColour(0), clRed);
-        QCOMPARE(OneInTenStripColour(1), clActiveBorder);
+        QCOMPARE(TForm1::StripColor(OneInTenStripColour(0)), clRed);
+        QCOMPARE(TForm1::StripColor(OneInTenStripColour(1)), clActiveBorder);
     }
 
     // A hit adds nine stakes, a miss takes one; the balance may go negative.
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(f->Label27->caption(), QString::number(vyh));
         QCOMPARE(f->Label28->caption(), QString::number(proh));
         QCOMPARE(ShownMoods(f), QList<int>({mood}));
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
     }
 
     // The profit shown is against the balance after the previous round.
@@ -298,14 +298,14 @@ private slots:
 
         Play(f, 2);
         QVERIFY(watcher.boxes.isEmpty());
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
         QCOMPARE(GameState.konto, -990);
         QCOMPARE(f->Label3->caption(), QStringLiteral("-990"));
 
         Play(f, 4);
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes.first().title, QStringLiteral("Konec hry"));
-        QVERIFY(Application::EndRequested());
+        QVERIFY(Application::instance()->endRequested());
         QCOMPARE(GameState.proh, 2);
         QCOMPARE(GameState.konto, -1990);
         QCOMPARE(f->Label30->caption(), QStringLiteral("-1000"));

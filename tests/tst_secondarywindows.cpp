@@ -37,8 +37,11 @@ QWidget *Control(Form *window, const QString &name)
     return window->findChild<QWidget *>(name);
 }
 
+// A point in the control, whose size is known once its window is polished, as
+// it is when shown: labels measure their texts then.
 QPoint PointIn(QWidget *control, QPoint pos)
 {
+    control->window()->ensurePolished();
     return pos == kCentre ? control->rect().center() : pos;
 }
 
@@ -159,7 +162,7 @@ private slots:
         QCOMPARE(Form4->geometry(), place);
         QVERIFY(!Form4->isShownModally());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
     }
 
     void firstShowingPlacesWindow_data()
@@ -324,7 +327,7 @@ private slots:
         QCOMPARE(HitAt(control, pos), control);
         ClickAt(control, pos);
         QCOMPARE(Form3->isHidden(), hides);
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
     }
 
     void gameInfoClick_data()
@@ -355,7 +358,7 @@ private slots:
         QCOMPARE(HitAt(control, pos), control);
         ClickAt(control, pos);
         QCOMPARE(Form2->isHidden(), hides);
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
     }
 
     void aboutClick_data()
@@ -393,7 +396,7 @@ private slots:
         QCOMPARE(upAfterClick, !closes);
         QVERIFY(Form4->isHidden());
         QVERIFY(!Form4->isShownModally());
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
     }
 
     void hidingNeverEndsProgram_data()
@@ -427,7 +430,7 @@ private slots:
         });
         QVERIFY(hidden);
         QVERIFY(form->isHidden());
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
         QCOMPARE(MainWindowState(), before);
     }
 

@@ -220,7 +220,7 @@ private slots:
         QList<int> pauses;
         QStringList duringPause;
         Qt::CursorShape cursorDuringPause = Qt::ArrowCursor;
-        SetDrawPause([&](int ms) {
+        SetPauseSleep([&](int ms) {
             pauses << ms;
             duringPause << f->Label5->caption() << f->Label3->caption() << f->Label28->caption();
             cursorDuringPause = f->Button8->cursor().shape();
@@ -252,7 +252,7 @@ private slots:
         const QStringList screen = Screen(f);
         const TGameState before = GameState;
         int pauses = 0;
-        SetDrawPause([&](int) { ++pauses; });
+        SetPauseSleep([&](int) { ++pauses; });
         ScriptRandom({7});
 
         f->Button8->click();
@@ -289,7 +289,7 @@ private slots:
         f->Button4->click();
         ScriptRandom({1, 2, 3, 4});
         bool posted = false;
-        SetDrawPause([&](int) {
+        SetPauseSleep([&](int) {
             if (posted)
                 return;
             posted = true;
@@ -411,14 +411,14 @@ private slots:
         GameState.konto = 9;
         GameState.zisk = 9;
         ScriptRandom({3});
-        QVERIFY(!Application::EndRequested());
+        QVERIFY(!Application::instance()->endRequested());
 
         f->Button8->click();
 
         QCOMPARE(watcher.boxes.size(), 2);
         QCOMPARE(watcher.boxes.at(0).title, QStringLiteral("Sportka"));
         QCOMPARE(watcher.boxes.at(1).title, QStringLiteral("Konec hry"));
-        QVERIFY(Application::EndRequested());
+        QVERIFY(Application::instance()->endRequested());
         QCOMPARE(GameState.vyh + GameState.proh, 0);
         QCOMPARE(GameState.konto, 9);
         QCOMPARE(NextRandom(), 3);

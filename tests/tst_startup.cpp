@@ -3,7 +3,8 @@
 // and drives it from a timer started while the windows are being built.
 #include "app/kulomat.h"
 #include "game/gamestate.h"
-#include "game/selection.h"
+#include "scriptrandom.h"
+#include "ui/toolkit/pause.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/controls.h"

@@ -852,8 +852,8 @@ QStringList TestStress::checkState(const Expected &e)
     if (answerer_->aboutShows != e.aboutShows)
         problems << QStringLiteral("the about window came up %1 times, expected %2").arg(answerer_->aboutShows).arg(e.aboutShows);
     problems << answerer_->problems;
-    if (Application::EndRequested() != e.end)
-        problems << QStringLiteral("end requested: %1").arg(Application::EndRequested());
+    if (Application::instance()->endRequested() != e.end)
+        problems << QStringLiteral("end requested: %1").arg(Application::instance()->endRequested());
     return problems;
 }
 
@@ -910,7 +910,7 @@ void TestStress::randomPlayKeepsTheGameConsistent()
         for (const WindowAnswerer::Box &box : answerer_->boxes)
             ++boxTitles_[box.title];
 
-        if (Application::EndRequested())
+        if (Application::instance()->endRequested())
             startSession();
         if (step % 100000 == 0)
             qInfo("%llu steps in %lld s", step, clock.elapsed() / 1000);

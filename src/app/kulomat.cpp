@@ -3,6 +3,7 @@
 #include "game/gamestate.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/application.h"
+#include "version.h"
 
 #include <exception>
 #include <memory>
@@ -20,8 +21,8 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
     Application application(toolkitArgc, toolkitArgv);
-    QCoreApplication::setApplicationName(kApplicationTitle);
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.7"));
+    QCoreApplication::setApplicationName(ApplicationTitle());
+    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.kulomat"));
 
     std::unique_ptr<GameWindows> windows;
@@ -35,5 +36,5 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
         ShowErrorBox(QString());
         return 1;
     }
-    return Application::Run();
+    return application.run();
 }

@@ -4,6 +4,7 @@
 #include "app/oddschart.h"
 #include "app/oddsprogress.h"
 #include "game/odds.h"
+#include "version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -14,17 +15,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -295,95 +293,47 @@ void PrintSimulationSummary(const std::array<Lucky10Odds, kMaxTicked + 1> &odds,
     std::printf("\n");
 }
 
-// Adds the rounds of one slice of a part to the part's tally.
-void AddSlice(Lucky10Tally &tally, const Lucky10Tally &slice)
+// The progress shows only after this long.
+constexpr double kQuietStartSeconds = 2.0;
+
+// Writes the progress of a simulation over itself on standard error, a
+// terminal, and wipes it when the simulation is done.
+class ProgressLine
 {
-    tally.ticked = slice.ticked;
-    tally.rounds += slice.rounds;
-    for (int h = 0; h <= kMaxTicked; ++h)
-        tally.hitCounts[h] += slice.hitCounts[h];
-}
+public:
+    ~ProgressLine()
+    {
+        if (shown_ > 0) {
+            std::fprintf(stderr, "\r%s\r", std::string(shown_, ' ').c_str());
+            std::fflush(stderr);
+        }
+    }
 
-void AddSlice(OneInTenTally &tally, const OneInTenTally &slice)
-{
-    tally.rounds += slice.rounds;
-    tally.hits += slice.hits;
-}
+    void show(std::uint64_t done, std::uint64_t total, double seconds)
+    {
+        if (seconds < kQuietStartSeconds)
+            return;
+        std::string line = SimulationProgressLine(done, total, seconds);
+        const std::size_t length = line.size();
+        line.append(shown_ > length ? shown_ - length : 0, ' ');   // over a longer line before
+        std::fprintf(stderr, "\r%s", line.c_str());
+        std::fflush(stderr);
+        shown_ = length;
+    }
 
-// Rounds of a part played in one go between two looks at the clock. A
-// multiple of 10, so that every slice of "1 : 10" starts its bets at digit 0
-// as the whole part would.
-constexpr std::uint64_t kSlice = 100'000;
-static_assert(kSlice % kOneInTenDigits == 0);
+private:
+    std::size_t shown_ = 0;   // length of the progress line on the terminal
+};
 
-// The progress shows only after this long, and changes at most this often.
-constexpr std::chrono::milliseconds kQuietStart{2000};
-constexpr std::chrono::milliseconds kProgressEvery{250};
-
-// Plays the simulation as SimulateAll does, the same parts on the same
-// generators and so the same results, but each part in slices, counting the
-// rounds done in a shared counter. While the worker threads play, this thread
-// waits and, when `showProgress`, writes the progress line to standard error
-// over itself, and wipes it at the end.
 Simulation RunSimulation(std::uint64_t rounds, std::uint32_t seed, unsigned threads, bool showProgress)
 {
-    Simulation result;
-    result.seed = seed;
-    std::atomic<int> nextPart{kMaxTicked};   // the long Lucky-10 parts first
-    std::atomic<std::uint64_t> roundsDone{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-    unsigned workersDone = 0;
-
-    const auto work = [&] {
-        for (int part = nextPart--; part >= 0; part = nextPart--) {
-            std::mt19937 generator = SimulationGenerator(seed, part);
-            for (std::uint64_t played = 0; played < rounds;) {
-                const std::uint64_t slice = std::min(kSlice, rounds - played);
-                // Each part writes only its own slot of the result.
-                if (part == 0)
-                    AddSlice(result.oneInTen, SimulateOneInTen(slice, generator));
-                else
-                    AddSlice(result.lucky10[part], SimulateLucky10(part, slice, generator));
-                played += slice;
-                roundsDone.fetch_add(slice, std::memory_order_relaxed);
-            }
-        }
-        const std::lock_guard<std::mutex> lock(mutex);
-        ++workersDone;
-        finished.notify_one();
-    };
-
-    const unsigned workers = std::max(1u, threads);
-    std::vector<std::thread> pool;
-    for (unsigned k = 0; k < workers; ++k)
-        pool.emplace_back(work);
-
-    const std::uint64_t total = rounds * (kMaxTicked + 1);
-    const auto start = std::chrono::steady_clock::now();
-    std::size_t shown = 0;   // length of the progress line on the terminal
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!finished.wait_for(lock, kProgressEvery, [&] { return workersDone == workers; })) {
-            const auto elapsed = std::chrono::steady_clock::now() - start;
-            if (!showProgress || elapsed < kQuietStart)
-                continue;
-            std::string line = SimulationProgressLine(roundsDone.load(std::memory_order_relaxed), total,
-                                                      std::chrono::duration<double>(elapsed).count());
-            const std::size_t length = line.size();
-            line.append(shown > length ? shown - length : 0, ' ');   // over a longer line before
-            std::fprintf(stderr, "\r%s", line.c_str());
-            std::fflush(stderr);
-            shown = length;
-        }
-    }
-    for (std::thread &thread : pool)
-        thread.join();
-    if (shown > 0) {
-        std::fprintf(stderr, "\r%s\r", std::string(shown, ' ').c_str());
-        std::fflush(stderr);
-    }
-    return result;
+    if (!showProgress)
+        return SimulateAll(rounds, seed, threads);
+    ProgressLine line;
+    return SimulateAll(rounds, seed, threads,
+                       [&line](std::uint64_t done, std::uint64_t total, double seconds) {
+                           line.show(done, total, seconds);
+                       });
 }
 
 } // namespace
@@ -391,7 +341,7 @@ Simulation RunSimulation(std::uint64_t rounds, std::uint32_t seed, unsigned thre
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KULOMAT_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
 
     CommandLine commandLine;
     Options options;

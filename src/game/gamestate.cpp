@@ -1,6 +1,5 @@
 #include "game/gamestate.h"
 
-#include <deque>
 #include <random>
 #include <utility>
 
@@ -16,8 +15,7 @@ TGameState GameState = TGameState::Start();
 namespace {
 
 std::mt19937 generator;
-std::deque<int> scripted;
-std::function<int()> replacement;
+RandomSource replacement;
 
 } // namespace
 
@@ -28,22 +26,12 @@ void SeedRandom(std::int64_t seconds)
 
 int NextRandom()
 {
-    if (!scripted.empty()) {
-        const int value = scripted.front();
-        scripted.pop_front();
-        return value;
-    }
     if (replacement)
         return replacement();
     return static_cast<int>(generator() >> 1);
 }
 
-void ScriptRandom(std::vector<int> values)
-{
-    scripted.assign(values.begin(), values.end());
-}
-
-void SetRandomSource(std::function<int()> source)
+void SetRandomSource(RandomSource source)
 {
     replacement = std::move(source);
 }

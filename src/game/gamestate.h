@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 // The one record of a playing session. Every handler of the main window reads
 // and writes its fields directly; nothing of it is ever saved.
@@ -34,8 +33,8 @@ extern TGameState GameState;
 void SeedRandom(std::int64_t seconds);
 int NextRandom();
 
-// For tests: values that NextRandom returns before it asks the generator again,
-// or a source that replaces the generator (it may throw). An empty source
-// restores the generator. The program itself never calls these.
-void ScriptRandom(std::vector<int> values);
-void SetRandomSource(std::function<int()> source);
+// Replaces the generator with another source of values in 0 .. 2^31 - 1 (it
+// may throw); an empty function restores the generator. The fixed-seed build
+// of the screenshots and the tests use it; the game itself never does.
+using RandomSource = std::function<int()>;
+void SetRandomSource(RandomSource source);

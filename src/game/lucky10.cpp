@@ -1,8 +1,10 @@
+// The Lucky-10 round: the stake taken, twenty numbers drawn, the hits paid by
+// the payout table, the strip coloured by hit and phase, and the settlement.
 #include "game/lucky10.h"
 
 #include "game/gamestate.h"
 #include "game/payout.h"
-#include "ui/accessibility.h"
+#include "game/rules.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
@@ -10,31 +12,12 @@
 
 #include <QPushButton>
 
-int CountLucky10Hits(const Lucky10Draw &drawn, const int (&tipy)[kBoardNumbers], Lucky10Hits &shoda)
-{
-    int hits = 0;
-    for (int k = 0; k < kDrawnNumbers; ++k) {
-        const int number = drawn[k];
-        shoda[k] = number >= 1 && number <= kBoardNumbers && tipy[number - 1] == number ? 1 : 0;
-        hits += shoda[k];
-    }
-    return hits;
-}
-
-QColor Lucky10StripColour(int position, bool hit, int barva)
-{
-    if (hit)
-        return clGreen;
-    const bool odd = position % 2 == 1;
-    return (odd == (barva == 0)) ? clRed : clActiveBorder;
-}
-
 void PlayLucky10Round()
 {
     TGameState &s = GameState;
     Lucky10Hits shoda{};
 
-    if (s.pocet < 1 || s.pocet > kMaxTicked) {
+    if (!IsPlayableTickCount(s.pocet)) {
         ShowMessageBox(Form1, QStringLiteral("Vybrat můžeš minimálně 1 a maximálně 10 čísel."),
                        QStringLiteral("Štastných 10"), MessageIcon::Warning);
         return;
@@ -50,23 +33,20 @@ void PlayLucky10Round()
     const int uhodnuto = CountLucky10Hits(tazena, s.tipy, shoda);
     Form1->Label5->setCaption(QString::number(uhodnuto));
 
-    const int m = Lucky10Multiplier(uhodnuto, s.pocet);
-    if (m > 0)
-        s.konto += s.sazka * m;
+    s.konto = PayLucky10(s.konto, s.sazka, Lucky10Multiplier(uhodnuto, s.pocet));
 
     for (int p = 1; p <= kDrawnNumbers; ++p) {
         Label *label = Form1->StripLabel(p);
         label->setCaption(QString::number(tazena[p - 1]));
-        label->setFontColor(Lucky10StripColour(p, shoda[p - 1] == 1, s.barva));
-        MarkStripHit(p, shoda[p - 1] == 1);
+        label->setFontColor(TForm1::StripColor(Lucky10StripColour(p, shoda[p - 1] == 1, s.barva)));
     }
-    s.barva = s.barva == 0 ? 1 : 0;
+    s.barva = FlippedPhase(s.barva);
 
     s.zisk = s.konto - s.zisk;
     s.vyhra = s.zisk + s.sazka;
     Form1->Image7->hide();
     Form1->Label3->setCaption(QString::number(s.konto));
-    if (s.zisk >= 0) {
+    if (IsLucky10RoundWon(s.zisk)) {
         ++s.vyh;
         Form1->Label27->setCaption(QString::number(s.vyh));
         if (uhodnuto > 0)

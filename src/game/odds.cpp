@@ -1,10 +1,11 @@
 #include "game/odds.h"
 
-#include "game/lucky10.h"
-
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -139,7 +140,7 @@ OneInTenTally SimulateOneInTen(std::uint64_t rounds, std::mt19937 &generator)
     tally.rounds = rounds;
     int volba = 0;
     for (std::uint64_t round = 0; round < rounds; ++round) {
-        const int tazene = static_cast<int>(generator() >> 1) % kOneInTenDigits;
+        const int tazene = OneInTenDigit(static_cast<int>(generator() >> 1));
         tally.hits += tazene == volba ? 1 : 0;
         volba = volba + 1 == kOneInTenDigits ? 0 : volba + 1;
     }
@@ -152,27 +153,78 @@ std::mt19937 SimulationGenerator(std::uint32_t seed, int part)
     return std::mt19937(sequence);
 }
 
-Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads)
+namespace {
+
+void AddSlice(Lucky10Tally &tally, const Lucky10Tally &slice)
+{
+    tally.ticked = slice.ticked;
+    tally.rounds += slice.rounds;
+    for (int h = 0; h <= kMaxTicked; ++h)
+        tally.hitCounts[h] += slice.hitCounts[h];
+}
+
+void AddSlice(OneInTenTally &tally, const OneInTenTally &slice)
+{
+    tally.rounds += slice.rounds;
+    tally.hits += slice.hits;
+}
+
+// Rounds of a part played in one go between two counts of the rounds done. A
+// multiple of 10, so that every slice of "1 : 10" starts its bets at digit 0
+// as the whole part would.
+constexpr std::uint64_t kSlice = 100'000;
+static_assert(kSlice % kOneInTenDigits == 0);
+
+constexpr std::chrono::milliseconds kProgressEvery{250};
+
+} // namespace
+
+Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads,
+                       const SimulationProgress &progress)
 {
     Simulation result;
     result.seed = seed;
     // Parts are taken in turn from a shared counter, the long Lucky-10 ones
-    // first; each writes only its own slot of the result.
+    // first; each writes only its own slot of the result, slice by slice.
     std::atomic<int> nextPart{kMaxTicked};
+    std::atomic<std::uint64_t> roundsDone{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    unsigned workersDone = 0;
     const auto work = [&] {
         for (int part = nextPart--; part >= 0; part = nextPart--) {
             std::mt19937 generator = SimulationGenerator(seed, part);
-            if (part == 0)
-                result.oneInTen = SimulateOneInTen(rounds, generator);
-            else
-                result.lucky10[part] = SimulateLucky10(part, rounds, generator);
+            for (std::uint64_t played = 0; played < rounds;) {
+                const std::uint64_t slice = std::min(kSlice, rounds - played);
+                if (part == 0)
+                    AddSlice(result.oneInTen, SimulateOneInTen(slice, generator));
+                else
+                    AddSlice(result.lucky10[part], SimulateLucky10(part, slice, generator));
+                played += slice;
+                roundsDone.fetch_add(slice, std::memory_order_relaxed);
+            }
         }
+        const std::lock_guard<std::mutex> lock(mutex);
+        ++workersDone;
+        finished.notify_one();
     };
-    std::vector<std::thread> helpers;
-    for (unsigned k = 1; k < std::max(1u, threads); ++k)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread &helper : helpers)
-        helper.join();
+
+    const unsigned workers = std::max(1u, threads);
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < workers; ++k)
+        pool.emplace_back(work);
+    const std::uint64_t total = rounds * (kMaxTicked + 1);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!finished.wait_for(lock, kProgressEvery, [&] { return workersDone == workers; })) {
+            if (progress) {
+                const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+                progress(roundsDone.load(std::memory_order_relaxed), total, elapsed.count());
+            }
+        }
+    }
+    for (std::thread &thread : pool)
+        thread.join();
     return result;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/payout.h"
+#include "game/rules.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 // What a player can expect from the two games, exactly and by playing many
@@ -29,7 +31,6 @@ struct Lucky10Odds
 // The exact figures for 1..10 ticked numbers.
 Lucky10Odds ExactLucky10Odds(int ticked);
 
-inline constexpr int kOneInTenDigits = 10;
 inline constexpr int kOneInTenPayback = 10;   // paid back per 1 staked on a hit, stake included
 
 struct OneInTenOdds
@@ -85,7 +86,13 @@ struct Simulation
     OneInTenTally oneInTen;
 };
 
+// Called now and then on the calling thread while a simulation plays: the
+// rounds played so far of all rounds to play, and the seconds since it began.
+using SimulationProgress = std::function<void(std::uint64_t done, std::uint64_t total, double seconds)>;
+
 // Plays `rounds` rounds for each ticked count 1..10 and `rounds` of "1 : 10",
-// each part on its own SimulationGenerator, the parts spread over up to
-// `threads` threads. The result depends only on rounds and seed.
-Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads);
+// each part on its own SimulationGenerator, on `threads` threads besides the
+// calling one, which waits and reports progress about four times a second.
+// The result depends only on rounds and seed.
+Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads,
+                       const SimulationProgress &progress = {});

@@ -1,38 +1,14 @@
+// The "1 : 10" round: one digit drawn, the history strip, the frequency grid,
+// the settlement and the mood pictures.
 #include "game/oneinten.h"
 
 #include "game/gamestate.h"
-#include "ui/accessibility.h"
+#include "game/rules.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
 
 #include <QPushButton>
-
-int MoodImageNumber(bool won, int count)
-{
-    if (count <= 5)
-        return won ? 3 : 4;
-    if (count <= 10)
-        return won ? 1 : 2;
-    return won ? 5 : 6;
-}
-
-StripPosition AdvanceStrip(StripPosition current)
-{
-    if (current.pozice < kStripSlots)
-        return {current.pozice + 1, current.barva};
-    return {1, current.barva == 0 ? 1 : 0};
-}
-
-QColor OneInTenStripColour(int barva)
-{
-    return barva == 0 ? clRed : clActiveBorder;
-}
-
-int SettleOneInTen(int konto, int sazka, bool won)
-{
-    return won ? konto + 9 * sazka : konto - sazka;
-}
 
 namespace {
 
@@ -48,19 +24,20 @@ PictureBox *MoodImage(int number)
     }
 }
 
-// Shows the one picture of a row that the count picks and hides the others.
-void ShowMood(bool won, int count)
-{
-    const int shown = MoodImageNumber(won, count);
-    const int row[3] = {won ? 3 : 4, won ? 1 : 2, won ? 5 : 6};
-    for (int number : row)
-        MoodImage(number)->setVisible(number == shown);
-}
-
+// Hides the whole row of the other result.
 void HideMoodRow(bool won)
 {
     for (int number : {won ? 1 : 2, won ? 3 : 4, won ? 5 : 6})
         MoodImage(number)->hide();
+}
+
+// Shows the one picture of the result's row that the count picks, hiding
+// the smaller moods of that row on the way.
+void ShowMood(bool won, int count)
+{
+    const int shown = MoodImageNumber(won, count);
+    for (int number : {won ? 3 : 4, won ? 1 : 2, won ? 5 : 6})
+        MoodImage(number)->setVisible(number == shown);
 }
 
 } // namespace
@@ -74,13 +51,12 @@ void PlayOneInTenRound()
         Form1->Button1->click();
 
     s.volba = Form1->RadioGroup1->itemIndex();
-    s.tazene = NextRandom() % 10;
+    s.tazene = OneInTenDigit(NextRandom());
     Form1->Label5->setCaption(QString::number(s.tazene));
 
     Label *slot = Form1->StripLabel(s.pozice);
     slot->setCaption(QString::number(s.tazene));
-    slot->setFontColor(OneInTenStripColour(s.barva));
-    MarkStripHit(s.pozice, false);
+    slot->setFontColor(TForm1::StripColor(OneInTenStripColour(s.barva)));
     const StripPosition next = AdvanceStrip({s.pozice, s.barva});
     s.pozice = next.pozice;
     s.barva = next.barva;

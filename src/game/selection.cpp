@@ -1,78 +1,16 @@
 // Choosing a game and the draw request: handlers of the main window.
-#include "game/selection.h"
-
 #include "game/gamestate.h"
 #include "game/lucky10.h"
 #include "game/oneinten.h"
+#include "game/rules.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/messagebox.h"
+#include "ui/toolkit/pause.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
-#include <QThread>
 
 namespace {
-
-std::function<void(int)> drawPause;
-
-void Pause(int milliseconds)
-{
-    if (drawPause)
-        drawPause(milliseconds);
-    else
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
-
-// While alive, swallows every mouse and key event the application delivers.
-class InputDropper : public QObject
-{
-public:
-    InputDropper() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    int dropped() const { return dropped_; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-            ++dropped_;
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    int dropped_ = 0;
-};
-
-// Holds the screen still after a round: the result and the hourglass are
-// painted first, then the thread sleeps, and whatever the player clicked or
-// typed meanwhile is dropped instead of being replayed afterwards.
-void HoldAfterRound(int milliseconds)
-{
-    Form1->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Pause(milliseconds);
-    // The input of the pause waits in the queues; take it all out, however
-    // slowly the rest of the queue is handled, until a few passes bring none.
-    InputDropper dropper;
-    for (int quietPasses = 0; quietPasses < 3;) {
-        const int before = dropper.dropped();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        quietPasses = dropper.dropped() == before ? quietPasses + 1 : 0;
-    }
-}
 
 void ShowUnavailable(const QString &game)
 {
@@ -82,14 +20,8 @@ void ShowUnavailable(const QString &game)
 
 } // namespace
 
-void SetDrawPause(std::function<void(int milliseconds)> pause)
-{
-    drawPause = std::move(pause);
-}
-
 // A game button disables itself when pressed. If it had the keyboard focus,
-// the focus goes on to Losuj, the natural next step, and not to the next game
-// button, where a second Space would choose another game.
+// the focus goes on to Losuj, the natural next step, in one move.
 void TForm1::Button4Click()
 {
     const bool focused = focusWidget() == Button4;
@@ -151,6 +83,9 @@ void TForm1::CSpinEdit1Change()
 void TForm1::Button8Click()
 {
     Button8->setCursor(Qt::WaitCursor);
+    // Over the whole program to the end of the pause, whatever the round
+    // disables under the pointer.
+    const BusyCursor busy;
     Label27->show();
     Label28->show();
     // The test is against 10, not against the stake; a round may take the
@@ -161,7 +96,7 @@ void TForm1::Button8Click()
         PlayLucky10Round();
     if (GameState.hra == 1)
         PlayOneInTenRound();
-    HoldAfterRound(kDrawPauseMilliseconds);
+    HoldStill(kDrawPauseMilliseconds);
     Button8->setEnabled(true);
     CSpinEdit1->setEnabled(true);
     Button8->setCursor(Qt::ArrowCursor);

@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/sourcepicture.h"
+#include "ui/toolkit/application.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
@@ -21,7 +22,7 @@ TForm4::TForm4()
     const QFont contact = Verdana(13);
     const QColor text = clWindowText();
 
-    Label1 = new Label(QStringLiteral("Label1"), this, {120, 16}, QStringLiteral("Kulomat v. 0.7"), Courier(20, true), text);
+    Label1 = new Label(QStringLiteral("Label1"), this, {120, 16}, ApplicationTitle(), Courier(20, true), text);
     // Two labels the layout declares but never places or fills.
     Label2 = new Label(QStringLiteral("Label2"), this, {0, 0}, QString(), window, text);
     Label2->hide();

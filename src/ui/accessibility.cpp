@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "game/payout.h"
+#include "game/rules.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/prizetablewindow.h"
@@ -16,32 +17,10 @@
 
 namespace {
 
-// The name functions of a label or a grid, kept as a child object of it so
-// that they live exactly as long as the control.
-class NameSource : public QObject
+// A "#" stands for a place not filled yet.
+bool IsBlank(const QString &text)
 {
-public:
-    explicit NameSource(QObject *owner)
-        : QObject(owner)
-    {
-    }
-
-    std::function<QString()> name;
-    std::function<QString(int, int)> cellName;
-};
-
-NameSource *FindNameSource(const QObject *owner)
-{
-    for (QObject *child : owner->children())
-        if (auto *source = dynamic_cast<NameSource *>(child))
-            return source;
-    return nullptr;
-}
-
-NameSource *NameSourceOf(QObject *owner)
-{
-    NameSource *source = FindNameSource(owner);
-    return source ? source : new NameSource(owner);
+    return text == QLatin1String("#");
 }
 
 // Static text named by its name function, else by its accessible name, else by its caption.
@@ -57,12 +36,7 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        auto *label = static_cast<Label *>(widget());
-        if (const NameSource *source = FindNameSource(label); source && source->name)
-            return source->name();
-        if (!label->accessibleName().isEmpty())
-            return label->accessibleName();
-        return label->text();
+        return static_cast<Label *>(widget())->accessibleText();
     }
 };
 
@@ -127,9 +101,7 @@ public:
             return grid_->cell(column_, row_);
         if (t != QAccessible::Name)
             return {};
-        if (const NameSource *source = FindNameSource(grid_); source && source->cellName)
-            return source->cellName(column_, row_);
-        return grid_->cell(column_, row_);
+        return grid_->cellName(column_, row_);
     }
     void setText(QAccessible::Text, const QString &) override {}
 
@@ -210,7 +182,9 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    int childCount() const override { return grid()->columnCount() * grid()->rowCount(); }
+    // A grid that shows nothing but blanks, as the digit grid does outside
+    // "1 : 10", offers no cells: there is nothing in them to read.
+    int childCount() const override { return showsContent() ? grid()->columnCount() * grid()->rowCount() : 0; }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
@@ -249,7 +223,7 @@ public:
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount() || !showsContent())
             return nullptr;
         return child((row + 1) * grid()->columnCount() + column);
     }
@@ -264,7 +238,7 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return grid()->columnCount(); }
-    int rowCount() const override { return grid()->rowCount() - 1; }
+    int rowCount() const override { return showsContent() ? grid()->rowCount() - 1 : 0; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -277,6 +251,15 @@ public:
 
 private:
     StringGrid *grid() const { return static_cast<StringGrid *>(widget()); }
+
+    bool showsContent() const
+    {
+        for (int row = 0; row < grid()->rowCount(); ++row)
+            for (int column = 0; column < grid()->columnCount(); ++column)
+                if (!IsBlank(grid()->cell(column, row)))
+                    return true;
+        return false;
+    }
 
     mutable QHash<int, QAccessible::Id> cells_;
 };
@@ -293,6 +276,10 @@ QAccessibleInterface *ToolkitInterface(const QString &className, QObject *object
     if (className == QLatin1String("PictureBox"))
         if (auto *box = qobject_cast<PictureBox *>(object))
             return new AccessiblePicture(box);
+    // A group box without a caption is drawn as a thin rule.
+    if (className == QLatin1String("GroupBox"))
+        if (auto *box = qobject_cast<GroupBox *>(object); box && box->caption().isEmpty())
+            return new QAccessibleWidget(box, QAccessible::Separator);
     if (className == QLatin1String("StringGrid"))
         if (auto *grid = qobject_cast<StringGrid *>(object))
             return new AccessibleGrid(grid);
@@ -308,12 +295,6 @@ QString Captioned(const QString &caption, const QString &value, const QString &u
     if (!unit.isEmpty())
         text += QLatin1Char(' ') + unit;
     return text;
-}
-
-// A "#" stands for a place not filled yet.
-bool IsBlank(const QString &text)
-{
-    return text == QLatin1String("#");
 }
 
 QString StripSlotName(int slot, const QString &caption, bool hit)
@@ -387,37 +368,9 @@ void InstallAccessibility()
     QAccessible::installFactory(ToolkitInterface);
 }
 
-void SetAccessibleNameSource(Label *label, std::function<QString()> name)
-{
-    NameSource *source = NameSourceOf(label);
-    // Only a listening assistive technology takes the change event; without
-    // one the names need not be worked out, which saves every round its time.
-    if (!QAccessible::isActive()) {
-        source->name = std::move(name);
-        return;
-    }
-    const QString before = source->name ? source->name() : label->text();
-    source->name = std::move(name);
-    if (source->name() != before) {
-        QAccessibleEvent event(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void SetAccessibleCellNames(StringGrid *grid, std::function<QString(int column, int row)> name)
-{
-    NameSourceOf(grid)->cellName = std::move(name);
-}
-
-void MarkStripHit(int slot, bool hit)
-{
-    Label *label = Form1->StripLabel(slot);
-    SetAccessibleNameSource(label, [label, slot, hit] { return StripSlotName(slot, label->caption(), hit); });
-}
-
 void DescribeMainWindow(TForm1 *f)
 {
-    f->setAccessibleName(kApplicationTitle);
+    f->setAccessibleName(ApplicationTitle());
 
     // The mood pictures by what they show.
     f->Image3->setAccessibleName(QStringLiteral("usměvavý obličej"));
@@ -450,31 +403,37 @@ void DescribeMainWindow(TForm1 *f)
 
     // The values read together with what they are.
     Label *balance = f->Label3;
-    SetAccessibleNameSource(balance, [balance] { return Captioned(QStringLiteral("konto"), balance->caption(), QStringLiteral("$")); });
+    balance->setAccessibleNameFunction([balance] { return Captioned(QStringLiteral("konto"), balance->caption(), QStringLiteral("$")); });
     balance->setAccessibleDescription(QStringLiteral("zůstatek na kontě"));
     Label *generator = f->Label5;
     Label *generatorCaption = f->Label4;
-    SetAccessibleNameSource(generator, [generator, generatorCaption] {
+    generator->setAccessibleNameFunction([generator, generatorCaption] {
         return Captioned(WithoutColon(generatorCaption->caption()), generator->caption());
     });
     Label *profit = f->Label30;
-    SetAccessibleNameSource(profit, [profit] { return Captioned(QStringLiteral("zisk"), profit->caption(), QStringLiteral("$")); });
+    profit->setAccessibleNameFunction([profit] { return Captioned(QStringLiteral("zisk"), profit->caption(), QStringLiteral("$")); });
     Label *prize = f->Label35;
-    SetAccessibleNameSource(prize, [prize] { return Captioned(QStringLiteral("výhra"), prize->caption(), QStringLiteral("$")); });
+    prize->setAccessibleNameFunction([prize] { return Captioned(QStringLiteral("výhra"), prize->caption(), QStringLiteral("$")); });
     Label *won = f->Label27;
-    SetAccessibleNameSource(won, [won] { return Captioned(QStringLiteral("vyhraná kola"), won->caption()); });
+    won->setAccessibleNameFunction([won] { return Captioned(QStringLiteral("vyhraná kola"), won->caption()); });
     Label *lost = f->Label28;
-    SetAccessibleNameSource(lost, [lost] { return Captioned(QStringLiteral("prohraná kola"), lost->caption()); });
+    lost->setAccessibleNameFunction([lost] { return Captioned(QStringLiteral("prohraná kola"), lost->caption()); });
     Label *ticked = f->Label33;
-    SetAccessibleNameSource(ticked, [ticked] { return TickedCountName(ticked->caption()); });
+    ticked->setAccessibleNameFunction([ticked] { return TickedCountName(ticked->caption()); });
 
-    for (int slot = 1; slot <= 20; ++slot)
-        MarkStripHit(slot, false);
+    // A slot reads "pozice 3: 45", and ", uhodnuto" while it shows a hit in
+    // the hit colour.
+    for (int slot = 1; slot <= 20; ++slot) {
+        Label *label = f->StripLabel(slot);
+        label->setAccessibleNameFunction([label, slot] {
+            return StripSlotName(slot, label->caption(), label->fontColor() == TForm1::StripColor(StripColour::Green));
+        });
+    }
 
     StringGrid *grid = f->StringGrid1;
     grid->setAccessibleName(QStringLiteral("četnost číslic"));
     grid->setAccessibleDescription(QStringLiteral("kolikrát padla která číslice ve hře 1 : 10"));
-    SetAccessibleCellNames(grid, [grid](int column, int row) { return DigitCellName(grid, column, row); });
+    grid->setCellNameFunction([grid](int column, int row) { return DigitCellName(grid, column, row); });
 }
 
 void DescribePrizeTableWindow(TForm3 *f)

@@ -3,6 +3,7 @@
 #include "game/gamestate.h"
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
+#include "ui/toolkit/application.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/fonts.h"
@@ -24,7 +25,7 @@ namespace {
 // push the tag towards the right end of the title bar.
 QString MainCaption()
 {
-    return QLatin1Char(' ') + QStringLiteral("Kulomat v. 0.7") + QString(103, QLatin1Char(' '))
+    return QLatin1Char(' ') + ApplicationTitle() + QString(103, QLatin1Char(' '))
            + QStringLiteral("#Brynzak#");
 }
 
@@ -186,6 +187,16 @@ void TForm1::createControls()
     SpeedButton4 = new SpeedButton(QStringLiteral("SpeedButton4"), GroupBox5, {209, 200, 39, 22}, QStringLiteral("o hře"), Verdana(11), clOlive);
     for (SpeedButton *button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
         button->setCursor(Qt::PointingHandCursor);
+}
+
+QColor TForm1::StripColor(StripColour colour)
+{
+    switch (colour) {
+    case StripColour::Red: return clRed;
+    case StripColour::ActiveBorder: return clActiveBorder;
+    case StripColour::Green: return clGreen;
+    }
+    return clRed;
 }
 
 void TForm1::setTabOrder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rules.h"
 #include "ui/toolkit/form.h"
 
 #include <array>
@@ -27,6 +28,8 @@ public:
     QCheckBox *CheckBox(int n) const { return CheckBoxes[n - 1]; }
     // Strip label of slot 1..20: slot 1 is Label7, slot 20 is Label26.
     Label *StripLabel(int slot) const { return StripLabels[slot - 1]; }
+    // The colour a number in the strip is written in.
+    static QColor StripColor(StripColour colour);
 
     GroupBox *GroupBox1;
     QPushButton *Button1;

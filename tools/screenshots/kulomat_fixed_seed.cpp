@@ -1,26 +1,25 @@
-// The game as it ships, with one difference: the random generator starts from
-// a fixed seed instead of the clock, so that a scripted session draws the same
-// numbers every time. Only the screenshot script runs it; it is not installed.
+// The game as it ships, with one difference: the random values come from a
+// generator started from a fixed seed instead of the clock, so that a scripted
+// session draws the same numbers every time. Only the screenshot script runs
+// it; it is not installed.
 
 #include "app/kulomat.h"
 #include "game/gamestate.h"
 
 #include <cstdint>
+#include <random>
 
 namespace {
 
 // Any fixed value does; this one is the release date of version 0.7.
-constexpr std::int64_t kSeed = 20050729;
+constexpr std::uint32_t kSeed = 20050729;
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The main window, Form1, seeds the generator from the clock while it is
-    // built; Form3 comes right after it and before any round is played, so
-    // seeding here replaces the clock's seed for the whole session.
-    return RunKulomat(argc, argv, [](const QString &formName) {
-        if (formName == QLatin1String("Form3"))
-            SeedRandom(kSeed);
-    });
+    // The same generator the game uses, seeded here once and for all; the
+    // game's own seeding from the clock then changes nothing.
+    SetRandomSource([generator = std::mt19937(kSeed)]() mutable { return static_cast<int>(generator() >> 1); });
+    return RunKulomat(argc, argv);
 }

@@ -1,39 +1,28 @@
 #include "ui/toolkit/application.h"
 
-#include "ui/toolkit/form.h"
-#include "ui/toolkit/messagebox.h"
+#include "version.h"
+
+#include <QMessageBox>
 
 #include <exception>
 
-namespace {
-
-bool endRequested = false;
-bool loopRunning = false;
-
-} // namespace
+QString ApplicationTitle()
+{
+    return QStringLiteral("Kulomat v. ") + QLatin1String(kVersion);
+}
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    endRequested = false;
     // The end comes from closing the main window alone, not from the last
     // visible window going away.
     setQuitOnLastWindowClosed(false);
 }
 
-Application::~Application() = default;
-
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
-        const bool handled = QApplication::notify(receiver, event);
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::EnabledChange || type == QEvent::CursorChange) && receiver->isWidgetType()) {
-            auto *control = static_cast<QWidget *>(receiver);
-            if (auto *form = qobject_cast<Form *>(control->window()))
-                form->controlChanged(control, type);
-        }
-        return handled;
+        return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
@@ -42,37 +31,34 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
-int Application::Run()
+int Application::run()
 {
-    if (endRequested)
+    if (endRequested_)
         return 0;
-    loopRunning = true;
+    loopRunning_ = true;
     const int status = exec();
-    loopRunning = false;
+    loopRunning_ = false;
     return status;
 }
 
-void Application::RequestEnd()
+void Application::requestEnd()
 {
-    endRequested = true;
-    if (loopRunning)
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-}
-
-bool Application::EndRequested()
-{
-    return endRequested;
-}
-
-void Application::ForgetEndRequest()
-{
-    endRequested = false;
+    endRequested_ = true;
+    // The loop stops once the handler that asked has returned to it.
+    if (loopRunning_)
+        exit(0);
 }
 
 void ShowErrorBox(const QString &message)
 {
+    // As every message box, none once the end is requested.
+    if (Application::instance()->endRequested())
+        return;
     QString text = message;
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
-    ShowMessageBox(nullptr, text, kApplicationTitle, MessageIcon::Stop);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }

@@ -5,7 +5,7 @@
 
 // The application title: the name the desktop lists the program under and the
 // caption of the error box.
-inline const QString kApplicationTitle = QStringLiteral("Kulomat v. 0.7");
+QString ApplicationTitle();
 
 // The application object. It shows an exception that escapes an event handler
 // in the error box and lets the loop go on, and it keeps the request to end the
@@ -14,19 +14,25 @@ class Application : public QApplication
 {
 public:
     Application(int &argc, char **argv);
-    ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 
     // Runs the event loop until the end is requested.
-    static int Run();
+    int run();
 
     // Asks the running loop to stop once control is back in it; the caller
     // runs on to its end. Without a running loop only the request is kept.
-    static void RequestEnd();
-    static bool EndRequested();
-    // For tests that play several sessions in one process.
-    static void ForgetEndRequest();
+    void requestEnd();
+    bool endRequested() const { return endRequested_; }
+
+    // A new main window begins a new session, whose end is not requested yet.
+    void beginSession() { endRequested_ = false; }
+
+    static Application *instance() { return static_cast<Application *>(QCoreApplication::instance()); }
+
+private:
+    bool endRequested_ = false;
+    bool loopRunning_ = false;
 };
 
 // The error box: stop icon, OK, the application title as caption, and the

@@ -1,6 +1,7 @@
 #include "ui/toolkit/controls.h"
 
 #include "ui/toolkit/colors.h"
+#include "ui/toolkit/notify.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,100 +41,6 @@ void SetTextColourUnlessInherited(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-// The widths of the texts that labels of one font have shown. Measuring a text
-// means shaping it, the costly part of a caption change, and labels show few
-// different texts, so each width is kept; labels whose texts keep changing,
-// like the balance, make the table start over when it is full.
-//
-// Numbers, the texts that keep changing, need no shaping in a font that
-// neither kerns nor joins the characters of numbers: there a number is as wide
-// as its characters' advances together, rounded as a shaped text is. A font
-// that keeps measuring numbers is checked for that once, on every pair of
-// those characters.
-class TextWidths
-{
-public:
-    explicit TextWidths(const QFont &font)
-        : font_(font)
-    {
-    }
-
-    static std::shared_ptr<TextWidths> For(const QFont &font)
-    {
-        static QHash<QString, std::shared_ptr<TextWidths>> tables;
-        std::shared_ptr<TextWidths> &table = tables[font.key()];
-        if (!table)
-            table = std::make_shared<TextWidths>(font);
-        return table;
-    }
-
-    int width(const QString &text)
-    {
-        auto known = widths_.constFind(text);
-        if (known != widths_.cend())
-            return *known;
-        if (widths_.size() >= kRemembered)
-            widths_.clear();
-        int measured = numberWidth(text);
-        if (measured < 0)
-            measured = QFontMetrics(font_).horizontalAdvance(text);
-        return *widths_.insert(text, qMax(measured, 1));
-    }
-
-private:
-    static constexpr qsizetype kRemembered = 256;
-    // Numbers shaped before the font is checked: a few labels show a single
-    // number, and checking their fonts would only cost start-up time.
-    static constexpr int kShapedNumbersBeforeCheck = 8;
-    static constexpr QLatin1String kNumberCharacters{"0123456789-"};
-
-    static bool isNumber(const QString &text)
-    {
-        if (text.isEmpty())
-            return false;
-        for (QChar c : text)
-            if (!kNumberCharacters.contains(c))
-                return false;
-        return true;
-    }
-
-    // The width of a number without shaping it, or -1 to shape the text.
-    int numberWidth(const QString &text)
-    {
-        if (!isNumber(text))
-            return -1;
-        if (numbersAdd_ < 0 && ++shapedNumbers_ > kShapedNumbersBeforeCheck)
-            checkNumbers();
-        if (numbersAdd_ <= 0)
-            return -1;
-        qreal width = 0;
-        for (QChar c : text)
-            width += advances_[kNumberCharacters.indexOf(c)];
-        return qRound(width);
-    }
-
-    void checkNumbers()
-    {
-        const QFontMetricsF metrics(font_);
-        for (qsizetype i = 0; i < kNumberCharacters.size(); ++i)
-            advances_[i] = metrics.horizontalAdvance(kNumberCharacters.at(i));
-        numbersAdd_ = 1;
-        for (qsizetype i = 0; i < kNumberCharacters.size(); ++i) {
-            for (qsizetype j = 0; j < kNumberCharacters.size(); ++j) {
-                const QString pair = QString(kNumberCharacters.at(i)) + kNumberCharacters.at(j);
-                if (metrics.horizontalAdvance(pair) != advances_[i] + advances_[j])
-                    numbersAdd_ = 0;
-            }
-        }
-    }
-
-    QFont font_;
-    QHash<QString, int> widths_;
-    int shapedNumbers_ = 0;
-    int numbersAdd_ = -1;   // -1 not checked yet, 0 no, 1 yes
-    qreal advances_[kNumberCharacters.size()] = {};
-};
-
 Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
              const QFont &font, const QColor &fontColour)
     : QLabel(parent)
@@ -147,60 +54,45 @@ Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QSt
     if (fontColor() != fontColour)
         setFontColor(fontColour);
     move(place);
-    setCaption(caption);
+    setText(caption);
 }
 
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
-    resize(captionSize(caption));
+    fitToText();
 }
 
-QSize Label::captionSize(const QString &caption)
+bool Label::event(QEvent *event)
 {
-    if (!widths_) {
-        widths_ = TextWidths::For(font());
-        textHeight_ = QFontMetrics(font()).height();
-    }
-    return QSize(widths_->width(caption), textHeight_);
+    const bool handled = QLabel::event(event);
+    // The label is polished right before it is first shown: the time to measure.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+        fitToText();
+    return handled;
 }
 
-void Label::changeEvent(QEvent *event)
+void Label::fitToText()
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        widths_.reset();
-        resize(captionSize(text()));
-    }
-}
-
-void Label::paintEvent(QPaintEvent *event)
-{
-    if (!ownFontColour_.isValid()) {
-        QLabel::paintEvent(event);
+    if (!testAttribute(Qt::WA_WState_Polished))
         return;
+    QSize fitting(0, 0);
+    if (!text().isEmpty()) {
+        const QFontMetrics metrics(font());
+        fitting = QSize(metrics.horizontalAdvance(text()), metrics.height());
     }
-    // What QLabel paints for a plain one-line text without margin, indent or
-    // frame, with the label's own colour as its palette's text colour.
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, ownFontColour_);
-    QPainter painter(this);
-    style()->drawItemText(&painter, rect(), int(alignment()) | Qt::TextForceLeftToRight, pal, isEnabled(), text(),
-                          QPalette::WindowText);
+    if (alignment() & Qt::AlignRight)
+        setGeometry(QRect(QPoint(geometry().right() + 1 - fitting.width(), y()), fitting));
+    else
+        resize(fitting);
 }
 
 void Label::setFontColor(const QColor &colour)
 {
-    if (colour == ownFontColour_)
-        return;
-    ownFontColour_ = colour;
-    update();
-    emit fontColorChanged(colour);
-}
-
-QColor Label::fontColor() const
-{
-    return ownFontColour_.isValid() ? ownFontColour_ : palette().color(QPalette::WindowText);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+    nameChanged();
 }
 
 void Label::setBackground(const QColor &colour)
@@ -209,6 +101,27 @@ void Label::setBackground(const QColor &colour)
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void Label::setAccessibleNameFunction(std::function<QString()> name)
+{
+    accessibleNameFunction_ = std::move(name);
+}
+
+QString Label::accessibleText() const
+{
+    if (accessibleNameFunction_)
+        return accessibleNameFunction_();
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    return text();
+}
+
+void Label::nameChanged()
+{
+    // A name function may read the colour too; QLabel tells of a new text itself.
+    if (accessibleNameFunction_)
+        NotifyAccessibility(this, QAccessible::NameChanged);
 }
 
 GroupBox::GroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
@@ -394,13 +307,18 @@ void StringGrid::setCell(int column, int row, const QString &text)
         return;
     cell = text;
     update(cellRect(column, row));
-    // Assistive technology sees the cells as the grid's children, row by row;
-    // without one listening, the event would go nowhere.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    event.setChild(row * columns_ + column);
-    QAccessible::updateAccessibility(&event);
+    // Assistive technology sees the cells as the grid's children, row by row.
+    NotifyAccessibility(this, QAccessible::NameChanged, row * columns_ + column);
+}
+
+void StringGrid::setCellNameFunction(std::function<QString(int column, int row)> name)
+{
+    cellNameFunction_ = std::move(name);
+}
+
+QString StringGrid::cellName(int column, int row) const
+{
+    return cellNameFunction_ ? cellNameFunction_(column, row) : cell(column, row);
 }
 
 QRect StringGrid::cellRect(int column, int row) const

@@ -10,15 +10,13 @@
 #include <QVector>
 
 #include <functional>
-#include <memory>
 
 class QButtonGroup;
 
-// A label that sizes itself to its text, growing to the right from its left edge.
-// It takes its parent's font and font colour where they are the ones asked for;
-// a colour of its own it keeps itself and paints its text in, as QLabel would
-// with that colour in its palette, since a palette change is costly and the
-// rounds recolour the strip every time.
+// A label that sizes itself to its text, growing to the right from its left
+// edge, or to the left from its right edge when its text is aligned right. It
+// measures its text only once it is about to be shown, and not at all while
+// the text is empty, so that texts nobody sees cost nothing.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -30,26 +28,24 @@ public:
     QString caption() const { return text(); }
 
     void setFontColor(const QColor &colour);
-    QColor fontColor() const;
+    QColor fontColor() const { return palette().color(QPalette::WindowText); }
 
     // Paints the label's own background instead of letting the parent's show.
     void setBackground(const QColor &colour);
 
-signals:
-    void fontColorChanged(const QColor &colour);
+    // What a screen reader reads for the label, worked out when it is asked:
+    // the caption, unless a name function has been set.
+    void setAccessibleNameFunction(std::function<QString()> name);
+    QString accessibleText() const;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    QSize captionSize(const QString &caption);
+    void fitToText();
+    void nameChanged();
 
-    // The widths of the texts measured in the label's font, shared by all
-    // labels of that font; none until needed.
-    std::shared_ptr<class TextWidths> widths_;
-    int textHeight_ = 0;
-    QColor ownFontColour_;                 // invalid while the parent's colour is used
+    std::function<QString()> accessibleNameFunction_;
 };
 
 // A group box with a classic etched frame and its caption in the frame's top
@@ -156,6 +152,11 @@ public:
     int currentRow() const { return currentRow_; }
     QRect cellRect(int column, int row) const;
 
+    // What a screen reader reads for a cell, worked out when it is asked: the
+    // cell's text, unless a name function has been set.
+    void setCellNameFunction(std::function<QString(int column, int row)> name);
+    QString cellName(int column, int row) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -166,6 +167,7 @@ private:
     int cellWidth_;
     int cellHeight_;
     QStringList cells_;
+    std::function<QString(int, int)> cellNameFunction_;
     int currentColumn_ = 0;
     int currentRow_ = 1;
 };

@@ -34,6 +34,13 @@ void Form::setBackground(const QColor &colour)
     setAutoFillBackground(true);
 }
 
+void Form::setMainForm(bool main)
+{
+    mainForm_ = main;
+    if (main)
+        Application::instance()->beginSession();
+}
+
 void Form::setDefaultButton(QPushButton *button)
 {
     defaultButton_ = button;
@@ -59,6 +66,14 @@ void Form::applyOuterSize()
 bool Form::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Keys reach the window itself when the focused control is disabled.
+        const bool wasHandlingKey = handlingKey_;
+        handlingKey_ = true;
+        const bool handled = QWidget::event(event);
+        handlingKey_ = wasHandlingKey;
+        return handled;
+    }
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowActivate:
@@ -73,55 +88,14 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void Form::holdPointerShape()
-{
-    QWindow *window = windowHandle();
-    if (!window || !underMouse())
-        return;
-    // The innermost control under the pointer, a disabled one too: Qt marks
-    // every widget the pointer has entered.
-    QWidget *control = this;
-    for (bool deeper = true; deeper;) {
-        deeper = false;
-        const QObjectList &children = control->children();
-        for (auto child = children.crbegin(); child != children.crend(); ++child) {
-            auto *widget = qobject_cast<QWidget *>(*child);
-            if (widget && !widget->isWindow() && widget->isVisible() && widget->testAttribute(Qt::WA_UnderMouse)) {
-                control = widget;
-                deeper = true;
-                break;
-            }
-        }
-    }
-    while (control != this && !control->testAttribute(Qt::WA_SetCursor))
-        control = control->parentWidget();
-    window->setCursor(control->cursor());
-}
-
 bool Form::focusNextPrevChild(bool next)
 {
+    // Qt asks here where the focus goes when the focused control is disabled;
+    // it stays. A hidden control, or a Tab pressed on a disabled one, moves it on.
     QWidget *focused = focusWidget();
-    if (!focused || focused->isEnabled())
-        return QWidget::focusNextPrevChild(next);
-    // The focused control has just been disabled and Qt moves the focus on.
-    // A control that was parked and handed the focus on again stays parked.
-    if (focused != focusHandedTo_)
-        parkedFocus_ = focused;
-    const bool moved = QWidget::focusNextPrevChild(next);
-    focusHandedTo_ = focusWidget();
-    return moved;
-}
-
-void Form::controlChanged(QWidget *control, QEvent::Type change)
-{
-    if (change == QEvent::EnabledChange && control == parkedFocus_ && control->isEnabled()) {
-        const bool focusUntouched = focusWidget() == focusHandedTo_;
-        parkedFocus_ = nullptr;
-        focusHandedTo_ = nullptr;
-        if (focusUntouched && control->isVisible())
-            control->setFocus(Qt::OtherFocusReason);
-    }
-    holdPointerShape();
+    if (focused && !focused->isEnabled() && focused->isVisible() && !handlingKey_)
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Form::showAndRaise()
@@ -161,7 +135,7 @@ void Form::closeEvent(QCloseEvent *event)
 {
     if (mainForm_) {
         // The main window stays on screen until the loop has stopped.
-        Application::RequestEnd();
+        Application::instance()->requestEnd();
         event->ignore();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -16,10 +15,9 @@ enum class Border { Single, None };
 // shown modally with a nested loop, and knows whether closing it ends the
 // program (the main window) or only hides it.
 //
-// Disabling the focused control does not lose the focus for good: Qt hands it
-// on to the next control, and when the control is enabled again while the
-// focus is still where Qt put it, the focus comes back, as on a desktop where
-// disabling a control does not move the focus.
+// Disabling the focused control leaves the focus where it is, as on a desktop
+// where disabling a control does not move the focus: the control has it again
+// when it is enabled, and Tab still moves on from it meanwhile.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -34,21 +32,12 @@ public:
     QPushButton *defaultButton() const { return defaultButton_; }
 
     // Closing the main window asks the program to end.
-    void setMainForm(bool main) { mainForm_ = main; }
+    void setMainForm(bool main);
 
     // Sets the size including frame and title bar. The frame is known once a
     // window manager has framed the shown window; until then, and where there
     // is no frame, the client area takes the whole size.
     void setOuterSize(QSize outer);
-
-    // Run by Application whenever a control of the window has been enabled
-    // or disabled (QEvent::EnabledChange) or given another cursor
-    // (QEvent::CursorChange). A control that lost the focus by being disabled
-    // gets it back. The pointer shows the cursor of the control under it, also
-    // of a disabled one, where Qt would show the window's arrow, and also when
-    // the pointer has rested there since before the control was enabled, where
-    // Qt would keep the arrow; so the hourglass of the draw button shows.
-    void controlChanged(QWidget *control, QEvent::Type change);
 
     // Shows the window, keeps every other window from taking input, and runs a
     // nested loop until the window is closed.
@@ -70,15 +59,12 @@ protected:
 
 private:
     void applyOuterSize();
-    void holdPointerShape();
 
-    // The focused control that was disabled, and where Qt handed its focus.
-    QPointer<QWidget> parkedFocus_;
-    QPointer<QWidget> focusHandedTo_;
     QPushButton *defaultButton_ = nullptr;
     QSize outerSize_;
     QEventLoop *modalLoop_ = nullptr;
     bool mainForm_ = false;
+    bool handlingKey_ = false;
 };
 
 // Turns a press and release of the left button on a widget's own surface, not
