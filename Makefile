@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Kulomat: `make run` to play, `make test` to run every test. Both install
 # whatever Debian packages are missing first.
 BUILD      ?= build
