@@ -1,13 +1,29 @@
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Kulomat: `make run` to play, `make test` to run every test. Both install
 # whatever Debian packages are missing first.
 BUILD      ?= build
 SANBUILD   ?= build-sanitize
+PKGBUILD   ?= build-package
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
 .PHONY: all deps build run test sanitize bench stress clean install
+
+# The game is a window: without an X11 or Wayland session to show it in,
+# `make run` says so in one line before it installs or builds anything.
+# Make ends a failed recipe with status 2; question mode (-q), which runs
+# no recipe and answers 1 for a goal that is not up to date, as the phony
+# `run` never is, gives the plain failure status 1 instead.
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
+$(shell echo "make run: Kulomat needs a graphical session (X11 or Wayland), and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2)
+MAKEFLAGS += -q
+endif
+endif
 
 all: build
 
@@ -61,13 +77,19 @@ bench: build
 	./bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(PKGBUILD)
 
-# The Debian package $(BUILD)/kulomat_<version>_<arch>.deb, built by CPack
-# from the install rules; its Depends are computed from the programs.
+# The Debian package $(PKGBUILD)/kulomat_<version>_<arch>.deb, built by CPack
+# from the install rules; its Depends are computed from the programs. A
+# release build of its own, with the programs and what they install alone:
+# no tests, benchmarks or screenshot tools, and nothing of $(BUILD) touched.
 .PHONY: package screenshots
-package: build
-	cd $(BUILD) && cpack -G DEB
+$(PKGBUILD)/build.ninja:
+	cmake -S . -B $(PKGBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKULOMAT_DEVELOPMENT=OFF
+
+package: deps $(PKGBUILD)/build.ninja
+	cmake --build $(PKGBUILD) -j $(JOBS)
+	cd $(PKGBUILD) && cpack -G DEB
 
 # The pictures of docs/screenshots: a scripted session of the real game with
 # a fixed random seed under a private X server. Run it again after changing

@@ -1,6 +1,10 @@
-# The Debian package, built by `make package` (cpack -G DEB in the build
-# directory): build/kulomat_<version>_<arch>.deb. Included from the top-level
-# CMakeLists.txt, since CPack reads its settings from the top directory.
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Debian package, built by `make package` (cpack -G DEB in its own
+# release build directory): build-package/kulomat_<version>_<arch>.deb.
+# Included from the top-level CMakeLists.txt, since CPack reads its settings
+# from the top directory.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kulomat)

@@ -43,8 +43,9 @@ QMap<QString, QString> ReadDesktopEntry(const QString &path)
 
 // Reads the fields of an AppStream component that tie it to the installed
 // tree, by element name: "id", untranslated "name", "launchable" as
-// "type value", "binary", "release" as "version date" and "content_attribute"
-// as "id level". Each maps to its values in document order.
+// "type value", "binary", "release" as "version date", "content_attribute"
+// as "id level", and the licences "project_license" and "metadata_license".
+// Each maps to its values in document order.
 QMap<QString, QStringList> ReadComponent(const QString &path, QString *error)
 {
     QMap<QString, QStringList> fields;
@@ -60,6 +61,7 @@ QMap<QString, QStringList> ReadComponent(const QString &path, QString *error)
         const QString tag = xml.name().toString();
         const QXmlStreamAttributes attributes = xml.attributes();
         if (tag == QLatin1String("id") || tag == QLatin1String("binary")
+            || tag == QLatin1String("project_license") || tag == QLatin1String("metadata_license")
             || (tag == QLatin1String("name") && !attributes.hasAttribute(QStringLiteral("xml:lang"))))
             fields[tag] << xml.readElementText();
         else if (tag == QLatin1String("launchable"))
@@ -293,6 +295,10 @@ void TestInstall::metainfoDescribesInstalledGame_data()
     // Betting with play money rates as moderate gambling (real money would be
     // intense), and nothing else is rated.
     QTest::newRow("content rating") << "content_attribute" << QStringList{"money-gambling moderate"};
+    // The game is free software under the GPL 3 or later; the metadata
+    // itself is under CC0, a licence AppStream accepts for metadata.
+    QTest::newRow("licence") << "project_license" << QStringList{"GPL-3.0-or-later"};
+    QTest::newRow("metadata licence") << "metadata_license" << QStringList{"CC0-1.0"};
 }
 
 void TestInstall::metainfoDescribesInstalledGame()
@@ -416,9 +422,8 @@ void TestInstall::copyrightIsMachineReadable()
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
     const QString text = QString::fromUtf8(file.readAll());
     // Paragraphs of fields, separated by blank lines; continuation lines
-    // start with a blank.
+    // start with a blank, and a lone " ." stands for an empty line.
     const QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
-    QCOMPARE(paragraphs.size(), 2);
     const auto fields = [](const QString &paragraph) {
         QMap<QString, QString> map;
         QString last;
@@ -435,19 +440,49 @@ void TestInstall::copyrightIsMachineReadable()
         }
         return map;
     };
+    // The header, then a Files paragraph for the whole source and one for
+    // the AppStream metadata, then the text of each licence.
+    QCOMPARE(paragraphs.size(), 5);
     const QMap<QString, QString> header = fields(paragraphs.at(0));
     QCOMPARE(header.value(QStringLiteral("Format")),
              QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
     QCOMPARE(header.value(QStringLiteral("Upstream-Name")), QStringLiteral("Kulomat"));
     QCOMPARE(header.value(QStringLiteral("Upstream-Contact")), QStringLiteral("Kulomat developers <kulomat@example.com>"));
-    QCOMPARE(header.value(QStringLiteral("Comment")),
-             QStringLiteral("Copyright 2005, 2026 the Kulomat developers. All rights reserved."));
-    const QMap<QString, QString> files = fields(paragraphs.at(1));
-    QCOMPARE(files.value(QStringLiteral("Files")), QStringLiteral("*"));
-    QCOMPARE(files.value(QStringLiteral("Copyright")), QStringLiteral("2005, 2026 the Kulomat developers"));
-    // No free licence: a licence name of "other" with its text below it.
-    QCOMPARE(files.value(QStringLiteral("License")),
-             QStringLiteral("other\nAll rights reserved; redistribution only with the authors' permission."));
+
+    const QMap<QString, QString> all = fields(paragraphs.at(1));
+    QCOMPARE(all.value(QStringLiteral("Files")), QStringLiteral("*"));
+    QCOMPARE(all.value(QStringLiteral("Copyright")), QStringLiteral("2026 The Kulomat developers"));
+    QCOMPARE(all.value(QStringLiteral("License")), QStringLiteral("GPL-3+"));
+    const QMap<QString, QString> metainfo = fields(paragraphs.at(2));
+    QCOMPARE(metainfo.value(QStringLiteral("Files")), QStringLiteral("data/com.example.kulomat.metainfo.xml"));
+    QCOMPARE(metainfo.value(QStringLiteral("License")), QStringLiteral("CC0-1.0"));
+
+    // Each licence paragraph: the short name, the grant, and where a Debian
+    // system keeps the full text, a file that has to exist.
+    struct Licence
+    {
+        const char *name;
+        const char *grant;
+        const char *fullText;
+    };
+    const Licence licences[] = {
+        {"GPL-3+",
+         "either version 3 of the License, or\n(at your option) any later version.",
+         "/usr/share/common-licenses/GPL-3"},
+        {"CC0-1.0", "have waived all\ncopyright and related or neighboring rights",
+         "/usr/share/common-licenses/CC0-1.0"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Licence &licence = licences[i];
+        const QMap<QString, QString> paragraph = fields(paragraphs.at(3 + i));
+        QCOMPARE(paragraph.size(), 1);
+        const QString body = paragraph.value(QStringLiteral("License"));
+        QCOMPARE(body.section(u'\n', 0, 0), QLatin1String(licence.name));
+        QVERIFY2(body.contains(QLatin1String(licence.grant)), qPrintable(body));
+        const QString reference = QStringLiteral("can be found in \"%1\".").arg(QLatin1String(licence.fullText));
+        QVERIFY2(body.simplified().contains(reference), qPrintable(body));
+        QVERIFY2(QFileInfo(QLatin1String(licence.fullText)).isFile(), licence.fullText);
+    }
 }
 
 void TestInstall::changelogNamesThisVersion()

@@ -2,7 +2,9 @@
 // it back with dpkg-deb, without installing it: the file name, the control
 // fields (Depends computed from the programs), the exact list of files with
 // their owners and modes, and the unpacked tree: stripped programs that run,
-// and a desktop entry that starts the packaged game.
+// a desktop entry that starts the packaged game, the licence in the copyright
+// file and in the AppStream metadata. Lintian, Debian's package checker,
+// finds nothing to complain about.
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +84,9 @@ private slots:
     void programsStrippedAndRunning_data();
     void programsStrippedAndRunning();
     void desktopEntryStartsThePackagedGame();
+    void copyrightGrantsTheGpl3OrLater();
+    void metainfoNamesTheLicence();
+    void lintianFindsNoErrorOrWarning();
 
 private:
     QTemporaryDir m_work;
@@ -249,6 +254,50 @@ void TestPackage::desktopEntryStartsThePackagedGame()
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
     QVERIFY2(lines.contains(QStringLiteral("Exec=/usr/games/kulomat")), qPrintable(lines.join(u'\n')));
     QVERIFY(QFileInfo(m_root + QStringLiteral("/usr/games/kulomat")).isExecutable());
+}
+
+void TestPackage::copyrightGrantsTheGpl3OrLater()
+{
+    // The machine-readable copyright puts every file under GPL-3+ except the
+    // AppStream metadata, and refers to the licence's full text on Debian.
+    QFile file(m_root + QStringLiteral("/usr/share/doc/kulomat/copyright"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.startsWith(QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\n\nFiles: *\nCopyright: 2026 The Kulomat developers\nLicense: GPL-3+\n")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\n\nLicense: GPL-3+\n This program is free software")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(" License version 3 can be found in \"/usr/share/common-licenses/GPL-3\".")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("All rights reserved")), qPrintable(text));
+}
+
+void TestPackage::metainfoNamesTheLicence()
+{
+    QFile file(m_root + QStringLiteral("/usr/share/metainfo/com.example.kulomat.metainfo.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString xml = QString::fromUtf8(file.readAll());
+    QVERIFY2(xml.contains(QStringLiteral("<project_license>GPL-3.0-or-later</project_license>")), qPrintable(xml));
+    QVERIFY2(xml.contains(QStringLiteral("<metadata_license>CC0-1.0</metadata_license>")), qPrintable(xml));
+}
+
+void TestPackage::lintianFindsNoErrorOrWarning()
+{
+    const QString lintian = QStringLiteral(KULOMAT_LINTIAN);
+    QVERIFY2(QFileInfo(lintian).isExecutable(), "lintian not found at configure time (make deps)");
+    // No user or system configuration and no overrides. Run as root,
+    // lintian only adds a remark on its error channel. Errors and warnings
+    // both fail its exit status; its output is checked as well, one tag a
+    // line, so that a failure names the tag.
+    const Run run = RunTool(lintian,
+                            {QStringLiteral("--no-cfg"), QStringLiteral("--no-override"),
+                             QStringLiteral("--fail-on"), QStringLiteral("error,warning"), m_deb},
+                            240000);
+    QVERIFY2(run.finished, "lintian did not finish");
+    static const QRegularExpression tag(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);
+    QVERIFY2(!QString::fromUtf8(run.out).contains(tag), run.both().constData());
+    QVERIFY2(run.exitCode == 0, run.both().constData());
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
