@@ -62,12 +62,14 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
         printf "%-38s %9s %-17s %9s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
     }
     function yes(met) { return met ? "yes" : "NO" }
-    # FIGURE, its min median max, the baseline min median max, the aim as a ratio.
-    function against_baseline(figure, aim) {
+    # FIGURE, its min median max, the baseline min median max, the aim as a
+    # ratio, and what the baseline is called in the aim ("baseline" unless given).
+    function against_baseline(figure, aim, base) {
         row(figure, sprintf("%.1f", $3), sprintf("%.1f-%.1f", $2, $4), sprintf("%.1f", $6),
-            sprintf("%.2f", $3 / $6), sprintf("<= %.2fx baseline", aim), yes($3 <= aim * $6))
+            sprintf("%.2f", $3 / $6), sprintf("<= %.2fx %s", aim, base ? base : "baseline"), yes($3 <= aim * $6))
     }
     $1 == "startup_ms"     { against_baseline("start-up to mapped window (ms)", 1.15) }
+    $1 == "startup_paint_ms" { against_baseline("start-up to pixels complete (ms)", 1.15) }
     $1 == "startup_cpu_ms" { against_baseline("CPU time up to the map (ms, mean)", 1.15) }
     $1 == "peak_rss_mib"   { against_baseline("peak memory, idle after start (MiB)", 1.12) }
     $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "< 8 us", yes($2 < 8)) }
