@@ -6,7 +6,8 @@
 # `make bench` runs this.
 #
 # STARTUP_RUNS (default 20) sets the runs of each program for start-up,
-# OPEN_RUNS (default 5) the fresh processes for each first opening of a window.
+# CLICKS (default 20) the clicks on Losuj of each program, OPEN_RUNS
+# (default 5) the fresh processes for each first opening of a window.
 set -euo pipefail
 
 build=${1:-build}
@@ -18,6 +19,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 
 echo "start-up: ${STARTUP_RUNS:-20} runs of each program, taking turns ..." >&2
 startup=$("$here/startup.sh" "$build" "${STARTUP_RUNS:-20}")
+echo "click to drawn digit: ${CLICKS:-20} clicks of each program, taking turns ..." >&2
+click=$("$here/click.sh" "$build" "${CLICKS:-20}")
 
 # Each round benchmark reports the median of its own batches of rounds.
 echo "rounds ..." >&2
@@ -50,6 +53,7 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
 
 {
     echo "$startup"
+    echo "$click"
     echo "one_in_ten_round_us $(micros oneInTenRound round)"
     echo "lucky10_round_us $(micros lucky10Round round)"
     echo "one_in_ten_events_us $(micros oneInTenRound 'with events')"
@@ -70,6 +74,7 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
     }
     $1 == "startup_ms"     { against_baseline("start-up to mapped window (ms)", 1.15) }
     $1 == "startup_paint_ms" { against_baseline("start-up to pixels complete (ms)", 1.15) }
+    $1 == "click_ms"       { against_baseline("click on Losuj to drawn digit (ms)", 1.15, "floor") }
     $1 == "startup_cpu_ms" { against_baseline("CPU time up to the map (ms, mean)", 1.15) }
     $1 == "peak_rss_mib"   { against_baseline("peak memory, idle after start (MiB)", 1.12) }
     $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "< 8 us", yes($2 < 8)) }
