@@ -39,5 +39,5 @@ spread() # [SCALE]: numbers on stdin, each divided by SCALE
     sort -g | awk -v scale="${1:-1}" '
         { v[NR] = $1 / scale }
         END { if (NR == 0) exit 1
-              printf "%.1f %.1f %.1f", v[1], (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[NR] }'
+              printf "%.2f %.2f %.2f", v[1], (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[NR] }'
 }

@@ -1,8 +1,8 @@
 #!/bin/bash
 # run.sh [BUILD_DIR]: runs every benchmark of bench/ against a build and prints
 # one table: each figure, its value (the median; the mean for the CPU time),
-# its spread (smallest and largest value), the baseline where there is one,
-# the ratio of the values, the aim, and whether the aim is met.
+# its spread (smallest and largest value), the baseline where there is one
+# (with its spread), the ratio of the values, the aim, and whether the aim is met.
 # `make bench` runs this.
 #
 # STARTUP_RUNS (default 20) sets the runs of each program for start-up,
@@ -63,13 +63,14 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
     echo "first_open_about_ms $about"
 } | awk '
     function row(figure, value, spread, base, ratio, aim, met) {
-        printf "%-38s %9s %-17s %9s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
+        printf "%-38s %9s %-17s %-19s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
     }
     function yes(met) { return met ? "yes" : "NO" }
     # FIGURE, its min median max, the baseline min median max, the aim as a
     # ratio, and what the baseline is called in the aim ("baseline" unless given).
+    # Three significant digits: the figures run from about 1 to a few hundred.
     function against_baseline(figure, aim, base) {
-        row(figure, sprintf("%.1f", $3), sprintf("%.1f-%.1f", $2, $4), sprintf("%.1f", $6),
+        row(figure, sprintf("%.3g", $3), sprintf("%.3g-%.3g", $2, $4), sprintf("%.3g (%.3g-%.3g)", $6, $5, $7),
             sprintf("%.2f", $3 / $6), sprintf("<= %.2fx %s", aim, base ? base : "baseline"), yes($3 <= aim * $6))
     }
     $1 == "startup_ms"     { against_baseline("start-up to mapped window (ms)", 1.15) }
@@ -91,5 +92,5 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
         row("about window, first opening (ms)", sprintf("%.2f", $3), sprintf("%.2f-%.2f", $2, $4), "-", "-", "every < 30 ms", yes($4 < 30))
     }
     BEGIN {
-        printf "%-38s %9s %-17s %9s %6s  %-18s %s\n", "figure", "value", "spread (min-max)", "baseline", "ratio", "aim", "met"
+        printf "%-38s %9s %-17s %-19s %6s  %-18s %s\n", "figure", "value", "spread (min-max)", "baseline (min-max)", "ratio", "aim", "met"
     }'
