@@ -3,29 +3,28 @@
 // Starts PROGRAM on the X display of DISPLAY and measures the time from the
 // fork to the map of its first top-level window, found by the process id the
 // window carries in _NET_WM_PID, and the CPU time (user + system, all threads)
-// the program had used by then. Then it waits until the program has gone idle
-// (its CPU time stops growing), ends it with SIGTERM and reads its peak
-// resident set from the kernel. Prints one line:
+// the program had used by then. It goes on to the time from the fork until the
+// window's pixels are complete: the last drawing into the window (as XDamage
+// reports it) before the window stays still for 300 ms. Then it waits until
+// the program has gone idle (its CPU time stops growing), ends it with SIGTERM
+// and reads its peak resident set from the kernel. Prints one line:
 //
-//   map_ms=12.345 cpu_ms=80 peak_rss_kib=45678
+//   map_ms=12.345 paint_ms=23.456 cpu_ms=80 peak_rss_kib=45678
 //
 // The CPU time counts in the kernel's clock ticks (10 ms on most systems);
 // unlike the wall time it does not grow while other programs hold the cores.
 //
 // Exit status 0 on success, 1 when the program ended or did not map a window
-// within 30 s, 2 on wrong use or without a display.
+// within 30 s, or its window did not keep still within 10 s of the map, 2 on
+// wrong use or without a display or XDamage.
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "xbench.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -33,32 +32,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Windows may go away between their map and our look at them; such errors
-// are expected and ignored.
-int IgnoreErrors(Display *, XErrorEvent *)
-{
-    return 0;
-}
-
-long WindowPid(Display *display, Window window, Atom pidAtom)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success
-        && data) {
-        if (type == XA_CARDINAL && format == 32 && items == 1)
-            pid = *reinterpret_cast<long *>(data);
-        XFree(data);
-    }
-    return pid;
-}
+using namespace xbench;
 
 // utime + stime of a process, in clock ticks; -1 once it is gone.
 long long CpuTicks(pid_t pid)
@@ -111,57 +85,54 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "mapwait: cannot open the display\n");
         return 2;
     }
+    const DamageWatch damage(display);
+    if (!damage.ok()) {
+        std::fprintf(stderr, "mapwait: the display has no XDamage\n");
+        return 2;
+    }
     XSetErrorHandler(IgnoreErrors);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
-    const int xfd = ConnectionNumber(display);
 
     const auto start = Clock::now();
-    const pid_t child = fork();
+    const pid_t child = Start(argv + 1, ConnectionNumber(display));
     if (child < 0) {
         std::perror("mapwait: fork");
         return 2;
     }
-    if (child == 0) {
-        close(xfd);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execvp(argv[1], argv + 1);
-        _exit(127);
-    }
 
+    // Every new top-level window is watched from its creation, before its
+    // process id is known, so that no drawing after its map goes unseen.
     const auto deadline = start + std::chrono::seconds(30);
-    bool mapped = false;
+    Window window = None;
     Clock::time_point mappedAt;
     long long ticksAtMap = -1;
-    while (!mapped && Clock::now() < deadline) {
-        while (!mapped && XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && WindowPid(display, event.xmap.window, pidAtom) == child) {
+    while (window == None && Clock::now() < deadline) {
+        XEvent event;
+        if (NextEvent(display, event, Clock::now() + std::chrono::milliseconds(10))) {
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root)
+                damage.watch(event.xcreatewindow.window);
+            if (event.type == MapNotify && WindowPid(display, event.xmap.window) == child) {
                 mappedAt = Clock::now();
                 ticksAtMap = CpuTicks(child);
-                mapped = true;
+                window = event.xmap.window;
             }
         }
-        if (mapped)
-            break;
         int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) {
+        if (window == None && waitpid(child, &status, WNOHANG) == child) {
             std::fprintf(stderr, "mapwait: %s ended before it mapped a window\n", argv[1]);
             return 1;
         }
-        pollfd watch{xfd, POLLIN, 0};
-        poll(&watch, 1, 10);
     }
-    if (!mapped) {
+    if (window == None) {
         std::fprintf(stderr, "mapwait: %s mapped no window within 30 s\n", argv[1]);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         return 1;
     }
+    const auto paintedAt = damage.untilStill(window, mappedAt, std::chrono::milliseconds(300),
+                                             mappedAt + std::chrono::seconds(10));
 
     WaitIdle(child);
     kill(child, SIGTERM);
@@ -169,9 +140,13 @@ int main(int argc, char **argv)
     rusage usage{};
     wait4(child, &status, 0, &usage);
     XCloseDisplay(display);
+    if (paintedAt == Clock::time_point()) {
+        std::fprintf(stderr, "mapwait: the window of %s did not keep still within 10 s\n", argv[1]);
+        return 1;
+    }
 
-    const double ms = std::chrono::duration<double, std::milli>(mappedAt - start).count();
     const double cpuMs = ticksAtMap < 0 ? -1.0 : 1000.0 * double(ticksAtMap) / double(sysconf(_SC_CLK_TCK));
-    std::printf("map_ms=%.3f cpu_ms=%.0f peak_rss_kib=%ld\n", ms, cpuMs, usage.ru_maxrss);
+    std::printf("map_ms=%.3f paint_ms=%.3f cpu_ms=%.0f peak_rss_kib=%ld\n", Milliseconds(mappedAt - start),
+                Milliseconds(paintedAt - start), cpuMs, usage.ru_maxrss);
     return 0;
 }

@@ -1,12 +1,13 @@
 #!/bin/bash
 # run.sh [BUILD_DIR]: runs every benchmark of bench/ against a build and prints
 # one table: each figure, its value (the median; the mean for the CPU time),
-# its spread (smallest and largest value), the baseline where there is one,
-# the ratio of the values, the aim, and whether the aim is met.
+# its spread (smallest and largest value), the baseline where there is one
+# (with its spread), the ratio of the values, the aim, and whether the aim is met.
 # `make bench` runs this.
 #
 # STARTUP_RUNS (default 20) sets the runs of each program for start-up,
-# OPEN_RUNS (default 5) the fresh processes for each first opening of a window.
+# CLICKS (default 20) the clicks on Losuj of each program, OPEN_RUNS
+# (default 5) the fresh processes for each first opening of a window.
 set -euo pipefail
 
 build=${1:-build}
@@ -18,6 +19,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 
 echo "start-up: ${STARTUP_RUNS:-20} runs of each program, taking turns ..." >&2
 startup=$("$here/startup.sh" "$build" "${STARTUP_RUNS:-20}")
+echo "click to drawn digit: ${CLICKS:-20} clicks of each program, taking turns ..." >&2
+click=$("$here/click.sh" "$build" "${CLICKS:-20}")
 
 # Each round benchmark reports the median of its own batches of rounds.
 echo "rounds ..." >&2
@@ -50,6 +53,7 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
 
 {
     echo "$startup"
+    echo "$click"
     echo "one_in_ten_round_us $(micros oneInTenRound round)"
     echo "lucky10_round_us $(micros lucky10Round round)"
     echo "one_in_ten_events_us $(micros oneInTenRound 'with events')"
@@ -59,15 +63,19 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
     echo "first_open_about_ms $about"
 } | awk '
     function row(figure, value, spread, base, ratio, aim, met) {
-        printf "%-38s %9s %-17s %9s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
+        printf "%-38s %9s %-17s %-19s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
     }
     function yes(met) { return met ? "yes" : "NO" }
-    # FIGURE, its min median max, the baseline min median max, the aim as a ratio.
-    function against_baseline(figure, aim) {
-        row(figure, sprintf("%.1f", $3), sprintf("%.1f-%.1f", $2, $4), sprintf("%.1f", $6),
-            sprintf("%.2f", $3 / $6), sprintf("<= %.2fx baseline", aim), yes($3 <= aim * $6))
+    # FIGURE, its min median max, the baseline min median max, the aim as a
+    # ratio, and what the baseline is called in the aim ("baseline" unless given).
+    # Three significant digits: the figures run from about 1 to a few hundred.
+    function against_baseline(figure, aim, base) {
+        row(figure, sprintf("%.3g", $3), sprintf("%.3g-%.3g", $2, $4), sprintf("%.3g (%.3g-%.3g)", $6, $5, $7),
+            sprintf("%.2f", $3 / $6), sprintf("<= %.2fx %s", aim, base ? base : "baseline"), yes($3 <= aim * $6))
     }
     $1 == "startup_ms"     { against_baseline("start-up to mapped window (ms)", 1.15) }
+    $1 == "startup_paint_ms" { against_baseline("start-up to pixels complete (ms)", 1.15) }
+    $1 == "click_ms"       { against_baseline("click on Losuj to drawn digit (ms)", 1.15, "floor") }
     $1 == "startup_cpu_ms" { against_baseline("CPU time up to the map (ms, mean)", 1.15) }
     $1 == "peak_rss_mib"   { against_baseline("peak memory, idle after start (MiB)", 1.12) }
     $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "< 8 us", yes($2 < 8)) }
@@ -84,5 +92,5 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
         row("about window, first opening (ms)", sprintf("%.2f", $3), sprintf("%.2f-%.2f", $2, $4), "-", "-", "every < 30 ms", yes($4 < 30))
     }
     BEGIN {
-        printf "%-38s %9s %-17s %9s %6s  %-18s %s\n", "figure", "value", "spread (min-max)", "baseline", "ratio", "aim", "met"
+        printf "%-38s %9s %-17s %-19s %6s  %-18s %s\n", "figure", "value", "spread (min-max)", "baseline (min-max)", "ratio", "aim", "met"
     }'

@@ -1,0 +1,35 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# click.sh [BUILD_DIR] [CLICKS]
+#
+# The time from a click on Losuj to the drawn digit on screen, for the game
+# against a bare Qt window that only writes a digit into a label
+# (kulomat-click-floor), measured by bench/clickdraw on a private X server:
+# from the release of the button to the first drawing into the digit's area.
+# The two programs take turns, CLICKS times each. Prints, for the game and
+# then for the floor, the smallest value, the median and the largest:
+#
+#   click_ms MIN MEDIAN MAX  MIN MEDIAN MAX
+set -euo pipefail
+
+build=${1:-build}
+clicks=${2:-20}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+game=$build/kulomat
+floor=$build/bench/kulomat-click-floor
+clickdraw=$build/bench/clickdraw
+for program in "$game" "$floor" "$clickdraw"; do
+    [ -x "$program" ] || { echo "click.sh: no $program; build first" >&2; exit 2; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kulomat-bench.XXXXXX")
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP PIPE
+start_xvfb "$work"
+
+"$clickdraw" "$clicks" "$game" "$floor" >"$work/clicks" || { echo "click.sh: clickdraw failed" >&2; exit 1; }
+echo "click_ms $(awk '$1 == "game" { print $2 }' "$work/clicks" | spread)" \
+    "$(awk '$1 == "floor" { print $2 }' "$work/clicks" | spread)"
