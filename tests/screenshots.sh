@@ -22,7 +22,11 @@ trap '[ -n "$keep" ] || rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; keep=1; exit 1; }
 
-bash "$take" "$build_dir" "$work/taken" || fail "take.sh failed; its output is above"
+# A session that fails still leaves the pictures taken up to then; they are
+# compared all the same, since they may show why.
+take_failed=
+bash "$take" "$build_dir" "$work/taken" || take_failed=1
+mkdir -p "$work/taken"
 
 # The windows' sizes: the main window's client area is 524 x 366, the game
 # information window 428 x 109, the about window 423 x 227; the prize table's
@@ -82,6 +86,7 @@ for taken in "$work"/taken/*.png; do
     [ -e "$committed/$name" ] || problem "$name was taken but is not in docs/screenshots"
 done
 
+[ -z "$take_failed" ] || problem "take.sh failed; its output is above"
 if [ "$failed" -gt 0 ]; then
     keep=1
     echo "screenshots: pictures kept in $work: taken/NAME.png as taken now," \
