@@ -86,7 +86,7 @@ public:
     QSize imageSize() const override
     {
         // The box shows the picture's top-left part, unscaled.
-        return static_cast<PictureBox *>(widget())->picture().size().boundedTo(widget()->size());
+        return static_cast<PictureBox *>(widget())->picture().deviceIndependentSize().toSize().boundedTo(widget()->size());
     }
     QPoint imagePosition() const override { return rect().topLeft(); }
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
 
 namespace {
 
@@ -249,6 +250,18 @@ void DrawThumbsUp(QPainter &p)
     p.drawRect(QRectF(2.5, 12.5, 3, 9));
 }
 
+// An image of side x side pixels of the window for the given device pixel
+// ratio. The product is taken up to the next whole device pixel, so that the
+// picture covers its place, but not past a pixel that only rounding errors
+// of the ratio would add.
+QImage BlankImage(int side, qreal devicePixelRatio, QImage::Format format)
+{
+    const int device = qMax(1, qCeil(side * devicePixelRatio - 1e-6));
+    QImage image(device, device, format);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
 void DrawOn(QImage &image, void (*draw)(QPainter &))
 {
     QPainter p(&image);
@@ -258,9 +271,11 @@ void DrawOn(QImage &image, void (*draw)(QPainter &))
 
 } // namespace
 
-QImage DrawPicture(Picture which)
+QImage DrawPicture(Picture which, qreal devicePixelRatio)
 {
-    QImage image(kSide, kSide, QImage::Format_RGB32);
+    // The painter works in the picture's own 25 x 25 pixels whatever the
+    // ratio; it draws the curves at the resolution of the image.
+    QImage image = BlankImage(kSide, devicePixelRatio, QImage::Format_RGB32);
     image.fill(clNavy);
     switch (which) {
     case Picture::Laughing: DrawOn(image, DrawLaughing); break;
@@ -274,20 +289,21 @@ QImage DrawPicture(Picture which)
     return image;
 }
 
-QImage DrawKulomatIcon(int size)
+QImage DrawKulomatIcon(int size, qreal devicePixelRatio)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = BlankImage(size, devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    // Drawn on a 32 x 32 grid. Up to 32 px this is the window icon: hard
-    // edges in a handful of colours, the ball in the upper right 24 x 24.
-    // The larger theme sizes, shown alone in launchers and menus, are smooth
-    // and centre the ball in the square.
+    // Drawn on a 32 x 32 grid. Up to 32 px this is the window icon, the ball
+    // in the upper right 24 x 24; the larger theme sizes, shown alone in
+    // launchers and menus, centre the ball in the square. In up to 32 device
+    // pixels the edges are hard, in a handful of colours; more pixels, on a
+    // screen of a higher ratio or for the theme, make them smooth.
     p.scale(size / 32.0, size / 32.0);
-    if (size > 32) {
+    if (image.width() > 32)
         p.setRenderHint(QPainter::Antialiasing);
+    if (size > 32)
         p.translate(-4, 4);
-    }
     p.setPen(Qt::NoPen);
     // Nested discs, each touching the ball's upper left edge, leave a red
     // rim and olive shading towards the lower right; the highlight sits on
