@@ -23,5 +23,6 @@ QImage DrawPicture(Picture which, qreal devicePixelRatio = 1.0);
 // sizes, for the icon theme: smooth, the ball centred.
 QImage DrawKulomatIcon(int size = 32, qreal devicePixelRatio = 1.0);
 
-// The icon with 16, 32 and 48 pixel images.
+// The window icon: drawn for whatever size and pixel ratio a window frame or
+// task bar asks, offering 16, 32 and 48 pixels.
 QIcon KulomatIcon();
