@@ -9,11 +9,13 @@
 // The widgets here run on the offscreen platform with two screens, the left
 // one at ratio 1, the right one at ratio 2.
 
+#include "ui/accessibility.h"
 #include "ui/pictures.h"
 #include "ui/prizetablepicture.h"
 #include "ui/sourcepicture.h"
 #include "ui/toolkit/controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -207,6 +209,7 @@ private:
 
 void HiDpiTest::initTestCase()
 {
+    InstallAccessibility();
     QCOMPARE(QGuiApplication::screens().size(), 2);
     QVERIFY(screenOfRatio(1));
     QVERIFY(screenOfRatio(2));
@@ -292,8 +295,9 @@ void HiDpiTest::prizeTableCellsDoubledInPlace()
     const bool pays = kPays.at(hits).count(ticked) > 0;
     // The cell's colour reaches exactly to the device pixels of its edges;
     // the text keeps clear of them.
+    const QRgb colour = pays ? kGreen : kRed;
     for (const QRect &edge : Ring(device))
-        QVERIFY2(Strays(picture, edge, pays ? kGreen : kRed).isEmpty(), qPrintable(Strays(picture, edge, pays ? kGreen : kRed)));
+        QVERIFY2(Strays(picture, edge, colour).isEmpty(), qPrintable(Strays(picture, edge, colour)));
     if (!pays) {
         QVERIFY2(Strays(picture, device, kRed).isEmpty(), qPrintable(Strays(picture, device, kRed)));
         return;
@@ -473,6 +477,10 @@ void HiDpiTest::pictureBoxDrawsForItsScreen()
     const QImage picture = DrawPicture(Picture::Smiling, ratio);
     QCOMPARE(DifferingPixels(shown.copy(QRect(QPoint(0, 0), picture.size())), picture), 0);
     QCOMPARE(box->picture().deviceIndependentSize(), QSizeF(25, 25));
+    // Assistive technology is told the size in the window's pixels.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible && accessible->imageInterface());
+    QCOMPARE(accessible->imageInterface()->imageSize(), QSize(25, 25));
     QCOMPARE(drawn, QList<qreal>{ratio});
 }
 

@@ -89,8 +89,10 @@ QImage DrawSourcePicture(qreal devicePixelRatio)
             const bool number = token[0].isDigit();
             painter.setFont(keyword ? bold : regular);
             painter.setPen(number ? clNavy : clBlack);
-            for (int k = i; k < end; ++k)
-                DrawTextAt(painter, QPoint(device(line.x + kAdvance * k), baseline), QString(text[k]), devicePixelRatio);
+            for (int k = i; k < end; ++k) {
+                DrawTextAt(painter, QPoint(device(line.x + kAdvance * k), baseline), QString(text[k]),
+                           devicePixelRatio);
+            }
             i = end;
         }
         top += kLinePitch;
