@@ -59,8 +59,10 @@ public:
     QString imageDescription() const override { return text(QAccessible::Name); }
     QSize imageSize() const override
     {
-        // The box shows the picture's top-left part, unscaled.
-        return static_cast<PictureBox *>(widget())->picture().size().boundedTo(widget()->size());
+        // The box shows the picture's top-left part, unscaled, in the
+        // window's pixels whatever the screen's ratio.
+        const QImage &picture = static_cast<PictureBox *>(widget())->picture();
+        return picture.deviceIndependentSize().toSize().boundedTo(widget()->size());
     }
     QPoint imagePosition() const override { return rect().topLeft(); }
 };

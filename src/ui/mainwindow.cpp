@@ -56,7 +56,8 @@ QPushButton *MakeButton(const QString &name, QWidget *parent, const QRect &place
 // Every mood picture starts hidden; each is drawn when its box first paints.
 PictureBox *MakePicture(const QString &name, QWidget *parent, QPoint place, Picture picture)
 {
-    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)), [picture] { return DrawPicture(picture); });
+    auto *box = new PictureBox(name, parent, QRect(place, QSize(25, 25)),
+                               [picture](qreal ratio) { return DrawPicture(picture, ratio); });
     box->hide();
     return box;
 }

@@ -2,10 +2,13 @@
 
 #include "ui/toolkit/colors.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
 
 namespace {
 
@@ -249,6 +252,18 @@ void DrawThumbsUp(QPainter &p)
     p.drawRect(QRectF(2.5, 12.5, 3, 9));
 }
 
+// An image of side x side pixels of the window for the given device pixel
+// ratio. The product is taken up to the next whole device pixel, so that the
+// picture covers its place, but not past a pixel that only rounding errors
+// of the ratio would add.
+QImage BlankImage(int side, qreal devicePixelRatio, QImage::Format format)
+{
+    const int device = qMax(1, qCeil(side * devicePixelRatio - 1e-6));
+    QImage image(device, device, format);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
 void DrawOn(QImage &image, void (*draw)(QPainter &))
 {
     QPainter p(&image);
@@ -258,9 +273,11 @@ void DrawOn(QImage &image, void (*draw)(QPainter &))
 
 } // namespace
 
-QImage DrawPicture(Picture which)
+QImage DrawPicture(Picture which, qreal devicePixelRatio)
 {
-    QImage image(kSide, kSide, QImage::Format_RGB32);
+    // The painter works in the picture's own 25 x 25 pixels whatever the
+    // ratio; it draws the curves at the resolution of the image.
+    QImage image = BlankImage(kSide, devicePixelRatio, QImage::Format_RGB32);
     image.fill(clNavy);
     switch (which) {
     case Picture::Laughing: DrawOn(image, DrawLaughing); break;
@@ -274,20 +291,21 @@ QImage DrawPicture(Picture which)
     return image;
 }
 
-QImage DrawKulomatIcon(int size)
+QImage DrawKulomatIcon(int size, qreal devicePixelRatio)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = BlankImage(size, devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    // Drawn on a 32 x 32 grid. Up to 32 px this is the window icon: hard
-    // edges in a handful of colours, the ball in the upper right 24 x 24.
-    // The larger theme sizes, shown alone in launchers and menus, are smooth
-    // and centre the ball in the square.
+    // Drawn on a 32 x 32 grid. Up to 32 px this is the window icon, the ball
+    // in the upper right 24 x 24; the larger theme sizes, shown alone in
+    // launchers and menus, centre the ball in the square. In up to 32 device
+    // pixels the edges are hard, in a handful of colours; more pixels, on a
+    // screen of a higher ratio or for the theme, make them smooth.
     p.scale(size / 32.0, size / 32.0);
-    if (size > 32) {
+    if (image.width() > 32)
         p.setRenderHint(QPainter::Antialiasing);
+    if (size > 32)
         p.translate(-4, 4);
-    }
     p.setPen(Qt::NoPen);
     // Nested discs, each touching the ball's upper left edge, leave a red
     // rim and olive shading towards the lower right; the highlight sits on
@@ -309,12 +327,65 @@ QImage DrawKulomatIcon(int size)
     return image;
 }
 
+namespace {
+
+// Draws the icon for every size and pixel ratio it is asked for, so that a
+// frame or task bar on a screen of any ratio gets it drawn for its device
+// pixels instead of scaled from another size. It offers the sizes a window
+// frame and task bar use; the desktop takes larger ones from the installed
+// icon theme. The window icon is never shown disabled or selected, so every
+// mode and state gets the same picture.
+class KulomatIconEngine : public QIconEngine
+{
+public:
+    QIconEngine *clone() const override { return new KulomatIconEngine; }
+    QString key() const override { return QStringLiteral("kulomat"); }
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
+    // The icon is square; a rectangle asked for gets the largest square in it.
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // `size` is in device pixels; the icon is drawn at exactly that many, for
+    // the size in the window's pixels that they make at `scale`.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        const int device = qMin(size.width(), size.height());
+        if (device < 1)
+            return {};
+        const int logical = qMax(1, qRound(device / qMax(scale, qreal(1))));
+        return QPixmap::fromImage(DrawKulomatIcon(logical, qreal(device) / logical));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QSize device = (QSizeF(actualSize(rect.size(), mode, state)) * scale).toSize();
+        const QPixmap pixmap = scaledPixmap(device, mode, state, scale);
+        const QSizeF drawn = pixmap.deviceIndependentSize();
+        painter->drawPixmap(QRectF(QPointF(rect.x() + (rect.width() - drawn.width()) / 2,
+                                           rect.y() + (rect.height() - drawn.height()) / 2),
+                                   drawn),
+                            pixmap, QRectF(pixmap.rect()));
+    }
+};
+
+} // namespace
+
 QIcon KulomatIcon()
 {
-    // The sizes a window frame and task bar use; the desktop takes larger ones
-    // from the installed icon theme.
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(DrawKulomatIcon(size)));
-    return icon;
+    return QIcon(new KulomatIconEngine);
 }

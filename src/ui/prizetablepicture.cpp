@@ -1,11 +1,11 @@
 #include "ui/prizetablepicture.h"
 
 #include "game/payout.h"
+#include "ui/textink.h"
 #include "ui/toolkit/fonts.h"
 
-#include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
+#include <QtMath>
 
 #include <array>
 
@@ -56,80 +56,71 @@ QFont DigitFont(int pixels, bool bold)
 }
 
 QFont HeaderFont() { return DigitFont(12, true); }
-QFont CellFont()
+QFont CellFont(qreal devicePixelRatio)
 {
-    // Antialiased 10 px digits are 7 px wide and would touch at a 7 px step;
-    // crisp glyphs are 6 px wide and leave a clean column between digits.
     QFont font = DigitFont(14, false);
-    font.setStyleStrategy(QFont::NoAntialias);
+    if (devicePixelRatio <= 1) {
+        // Antialiased 10 px digits are 7 px wide and would touch at a 7 px
+        // step; crisp glyphs are 6 px wide and leave a clean column between
+        // digits.
+        font.setStyleStrategy(QFont::NoAntialias);
+        return font;
+    }
+    // Finer device pixels take smooth digits, a little narrowed where needed
+    // to leave at least one clean device column in their step.
+    const int room = qRound(kDigitAdvance * devicePixelRatio) - 1;
+    for (int stretch = 100; stretch > 70; stretch -= 4) {
+        font.setStretch(stretch);
+        if (TextInk(font, QStringLiteral("0"), devicePixelRatio).width() <= room)
+            break;
+    }
     return font;
 }
 
-// Where the ink of `text` lies when drawn with its baseline origin at (0, 0).
-// Font metrics only approximate it; rendering tells exactly. The table asks
-// for the same few digits again and again, so each answer is kept.
-QRect MeasureInk(const QFont &font, const QString &text);
-
-QRect InkRect(const QFont &font, const QString &text)
+// The picture's pixels on the device pixels of the image drawn for a ratio.
+// Places are worked out in the picture's own pixels and set on whole device
+// pixels: the picture's pixel x covers the device pixels from Device(x) up to
+// Device(x + 1) - 1. At a ratio of 1 the two are the same.
+struct Canvas
 {
-    static QHash<QString, QRect> known;
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    const auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
-    const QRect ink = MeasureInk(font, text);
-    known.insert(key, ink);
-    return ink;
-}
+    QPainter &painter;
+    qreal ratio;
 
-QRect MeasureInk(const QFont &font, const QString &text)
-{
-    const QFontMetrics metrics(font);
-    const int pad = metrics.height();
-    QImage scratch(metrics.horizontalAdvance(text) + 2 * pad, 3 * pad,
-                   QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
+    int Device(int x) const { return qRound(x * ratio); }
+    QRect Device(const QRect &r) const
     {
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(pad, 2 * pad, text);
+        return QRect(QPoint(Device(r.left()), Device(r.top())),
+                     QPoint(Device(r.right() + 1) - 1, Device(r.bottom() + 1) - 1));
     }
-    QRect ink;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qAlpha(line[x]) != 0)
-                ink |= QRect(x, y, 1, 1);
-        }
+    QRect Ink(const QString &text) const { return TextInk(painter.font(), text, ratio); }
+    // Draws `text` so that its ink, `ink`, starts at device pixel `inkTopLeft`.
+    void TextAtInk(const QString &text, const QRect &ink, QPoint inkTopLeft) const
+    {
+        DrawTextAt(painter, inkTopLeft - ink.topLeft(), text, ratio);
     }
-    return ink.translated(-pad, -2 * pad);
-}
+    void Fill(const QRect &r, const QColor &colour) const { painter.fillRect(Device(r), colour); }
+};
 
-// Draws `text` so that its ink starts at `inkTopLeft`.
-void DrawTextAtInk(QPainter &painter, const QString &text, const QRect &ink,
-                   QPoint inkTopLeft)
-{
-    painter.drawText(inkTopLeft - ink.topLeft(), text);
-}
-
-// A title with its light-grey copy beneath, shifted by `shadow`, on a
-// transparent image cropped to the ink of both. `titleInk` receives where the
-// navy ink lies in that image.
-QImage TitleImage(const QString &text, QPoint shadow, QRect *titleInk)
+// A title with its light-grey copy beneath, shifted by `shadow` pixels of the
+// picture, on a transparent image cropped to the ink of both, in device
+// pixels. `titleInk` receives where the navy ink lies in that image.
+QImage TitleImage(const QString &text, QPoint shadow, qreal ratio, QRect *titleInk)
 {
     const QFont font = TitleFont();
-    const QRect ink = InkRect(font, text);
-    const QRect both = ink | ink.translated(shadow);
+    const QRect ink = TextInk(font, text, ratio);
+    const int pixel = qRound(ratio);
+    const QPoint shift(shadow.x() * pixel, shadow.y() * pixel);
+    const QRect both = ink | ink.translated(shift);
     QImage image(both.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(font);
+    const Canvas canvas{painter, ratio};
     const QPoint inkAt = ink.topLeft() - both.topLeft();
     painter.setPen(kTitleShadowColour);
-    DrawTextAtInk(painter, text, ink, inkAt + shadow);
+    canvas.TextAtInk(text, ink, inkAt + shift);
     painter.setPen(kTitleColour);
-    DrawTextAtInk(painter, text, ink, inkAt);
+    canvas.TextAtInk(text, ink, inkAt);
     *titleInk = QRect(inkAt, ink.size());
     return image;
 }
@@ -145,52 +136,49 @@ QImage TurnedAnticlockwise(const QImage &image)
     return turned;
 }
 
-void DrawTitles(QPainter &painter)
+void DrawTitles(const Canvas &canvas)
 {
     // Across the top, its ink starting at (38, 3); the grey copy one pixel up
     // and to the left.
     QRect ink;
-    const QImage top = TitleImage(QStringLiteral("Počet tipovaných čísel"), QPoint(-1, -1), &ink);
-    painter.drawImage(QPoint(38, 3) - ink.topLeft(), top);
+    const QImage top = TitleImage(QStringLiteral("Počet tipovaných čísel"), QPoint(-1, -1), canvas.ratio, &ink);
+    canvas.painter.drawImage(QPoint(canvas.Device(38), canvas.Device(3)) - ink.topLeft(), top);
 
     // Up the left edge, reading from the bottom: its ink from x 5 and ending at
     // y 221. The top of the turned text faces left, so the grey copy, one
     // pixel to the left, is one pixel up in the unturned text.
-    const QImage side = TitleImage(QStringLiteral("Počet uhodnutých čísel"), QPoint(0, -1), &ink);
+    const QImage side = TitleImage(QStringLiteral("Počet uhodnutých čísel"), QPoint(0, -1), canvas.ratio, &ink);
     const QImage turned = TurnedAnticlockwise(side);
     // Unturned (x, y) lands on (y, width - 1 - x).
     const QPoint turnedInkBottomLeft(ink.top(), side.width() - 1 - ink.left());
-    painter.drawImage(QPoint(5, 221) - turnedInkBottomLeft, turned);
+    canvas.painter.drawImage(QPoint(canvas.Device(5), canvas.Device(222) - 1) - turnedInkBottomLeft, turned);
 }
 
 // Centres the ink of `text` in `box`.
-void DrawCentred(QPainter &painter, const QString &text, const QRect &box)
+void DrawCentred(const Canvas &canvas, const QString &text, const QRect &box)
 {
-    const QRect ink = InkRect(painter.font(), text);
-    const QPoint at(box.left() + (box.width() - ink.width()) / 2,
-                    box.top() + (box.height() - ink.height()) / 2);
-    DrawTextAtInk(painter, text, ink, at);
+    const QRect ink = canvas.Ink(text);
+    const QRect device = canvas.Device(box);
+    const QPoint at(device.left() + (device.width() - ink.width()) / 2,
+                    device.top() + (device.height() - ink.height()) / 2);
+    canvas.TextAtInk(text, ink, at);
 }
 
-void DrawHeaders(QPainter &painter)
+void DrawHeaders(const Canvas &canvas)
 {
-    painter.fillRect(QRect(QPoint(kColumnX[kMaxTicked][0], kHeaderRowTop),
-                           QPoint(kColumnX[1][1], kHeaderRowBottom)),
-                     kPrizePaysColour);
-    painter.fillRect(QRect(QPoint(kHeaderColumnLeft, kRowY[kMaxTicked][0]),
-                           QPoint(kHeaderColumnRight, kRowY[0][1])),
-                     kPrizePaysColour);
-    painter.setFont(HeaderFont());
-    painter.setPen(kTextColour);
+    canvas.Fill(QRect(QPoint(kColumnX[kMaxTicked][0], kHeaderRowTop), QPoint(kColumnX[1][1], kHeaderRowBottom)),
+                kPrizePaysColour);
+    canvas.Fill(QRect(QPoint(kHeaderColumnLeft, kRowY[kMaxTicked][0]), QPoint(kHeaderColumnRight, kRowY[0][1])),
+                kPrizePaysColour);
+    canvas.painter.setFont(HeaderFont());
+    canvas.painter.setPen(kTextColour);
     for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
-        DrawCentred(painter, QString::number(ticked),
-                    QRect(QPoint(kColumnX[ticked][0], kHeaderRowTop),
-                          QPoint(kColumnX[ticked][1], kHeaderRowBottom)));
+        DrawCentred(canvas, QString::number(ticked),
+                    QRect(QPoint(kColumnX[ticked][0], kHeaderRowTop), QPoint(kColumnX[ticked][1], kHeaderRowBottom)));
     }
     for (int hits = 0; hits <= kMaxTicked; ++hits) {
-        DrawCentred(painter, QString::number(hits),
-                    QRect(QPoint(kHeaderColumnLeft, kRowY[hits][0]),
-                          QPoint(kHeaderColumnRight, kRowY[hits][1])));
+        DrawCentred(canvas, QString::number(hits),
+                    QRect(QPoint(kHeaderColumnLeft, kRowY[hits][0]), QPoint(kHeaderColumnRight, kRowY[hits][1])));
     }
 }
 
@@ -207,51 +195,57 @@ QString MultiplierText(int multiplier)
     return text + QLatin1Char('x');
 }
 
-// Sets `text` from right to left, its last ink pixel at `inkRight`, with the
-// ink of the digits starting at `inkTop`. Each digit sits centred in a fixed
-// step that ends in a blank column, the thousands blank takes a narrower step,
-// and the closing "x" follows the last digit's blank column.
-void DrawMultiplier(QPainter &painter, const QString &text, int inkRight, int inkTop)
+// Sets `text` from right to left, its last ink pixel on device pixel
+// `inkRight`, with the ink of the digits starting at device row `inkTop`. Each
+// digit sits centred in a fixed step that ends in a blank column, the
+// thousands blank takes a narrower step, and the closing "x" follows the last
+// digit's blank column.
+void DrawMultiplier(const Canvas &canvas, const QString &text, int inkRight, int inkTop)
 {
-    const QFont &font = painter.font();
-    const int digitTop = InkRect(font, QStringLiteral("0")).top();
-    int right = inkRight + 1; // first pixel right of what is still to be set
+    const int digitTop = canvas.Ink(QStringLiteral("0")).top();
+    const int digitStep = canvas.Device(kDigitAdvance);
+    const int blankColumn = canvas.Device(1);
+    const int blankStep = canvas.Device(kBlankAdvance);
+    int right = inkRight + 1; // first device pixel right of what is still to be set
     for (int i = text.size() - 1; i >= 0; --i) {
         const QChar c = text[i];
         if (c == QLatin1Char(' ')) {
-            right -= kBlankAdvance;
+            right -= blankStep;
             continue;
         }
-        const QRect ink = InkRect(font, QString(c));
+        const QRect ink = canvas.Ink(QString(c));
         const int baseline = inkTop - digitTop;
         if (c.isDigit()) {
-            const int step = right - kDigitAdvance;
-            const int left = step + (kDigitAdvance - 1 - ink.width()) / 2;
-            painter.drawText(QPoint(left - ink.left(), baseline), QString(c));
+            const int step = right - digitStep;
+            const int left = step + (digitStep - blankColumn - ink.width()) / 2;
+            DrawTextAt(canvas.painter, QPoint(left - ink.left(), baseline), QString(c), canvas.ratio);
             right = step;
         } else {
             // The blank column at the right of the digit step before it is
             // the gap.
-            painter.drawText(QPoint(right - ink.width() - ink.left(), baseline), QString(c));
+            DrawTextAt(canvas.painter, QPoint(right - ink.width() - ink.left(), baseline), QString(c), canvas.ratio);
             right -= ink.width();
         }
     }
 }
 
-void DrawCells(QPainter &painter)
+void DrawCells(const Canvas &canvas)
 {
-    painter.setFont(CellFont());
-    painter.setPen(kTextColour);
-    const int digitHeight = InkRect(painter.font(), QStringLiteral("0")).height();
+    canvas.painter.setFont(CellFont(canvas.ratio));
+    canvas.painter.setPen(kTextColour);
+    const int digitHeight = canvas.Ink(QStringLiteral("0")).height();
     for (int hits = 0; hits <= kMaxTicked; ++hits) {
         for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
             const QRect cell = PrizeTableCellRect(hits, ticked);
+            const QRect device = canvas.Device(cell);
             const int multiplier = Lucky10Multiplier(hits, ticked);
-            painter.fillRect(cell, multiplier > 0 ? kPrizePaysColour : kPrizeNothingColour);
+            canvas.painter.fillRect(device, multiplier > 0 ? kPrizePaysColour : kPrizeNothingColour);
             if (multiplier > 0) {
-                DrawMultiplier(painter, MultiplierText(multiplier),
-                               cell.right() - kTextRightMargin,
-                               cell.top() + (cell.height() - digitHeight) / 2);
+                // The ink ends in the last device pixel of the picture's
+                // column kTextRightMargin left of the edge.
+                const int inkRight = canvas.Device(cell.right() - kTextRightMargin + 1) - 1;
+                DrawMultiplier(canvas, MultiplierText(multiplier), inkRight,
+                               device.top() + (device.height() - digitHeight) / 2);
             }
         }
     }
@@ -267,13 +261,20 @@ QRect PrizeTableCellRect(int hits, int ticked)
                  QPoint(kColumnX[ticked][1], kRowY[hits][1]));
 }
 
-QImage DrawPrizeTablePicture()
+QImage DrawPrizeTablePicture(qreal devicePixelRatio)
 {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    // Drawn in device pixels, so that every place lands on a whole one; the
+    // ratio is set once the picture is done.
+    const auto device = [devicePixelRatio](int pixels) { return qCeil(pixels * devicePixelRatio - 1e-6); };
+    QImage picture(device(kWidth), device(kHeight), QImage::Format_RGB32);
     picture.fill(kBackground);
-    QPainter painter(&picture);
-    DrawTitles(painter);
-    DrawHeaders(painter);
-    DrawCells(painter);
+    {
+        QPainter painter(&picture);
+        const Canvas canvas{painter, devicePixelRatio};
+        DrawTitles(canvas);
+        DrawHeaders(canvas);
+        DrawCells(canvas);
+    }
+    picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }

@@ -11,8 +11,11 @@
 inline const QColor kPrizePaysColour{0, 174, 0};
 inline const QColor kPrizeNothingColour{255, 51, 51};
 
-// 491 x 229 pixels, Format_RGB32.
-QImage DrawPrizeTablePicture();
+// 491 x 229 pixels, Format_RGB32, drawn for a device pixel ratio: the image
+// has ceil(491 x ratio) x ceil(229 x ratio) device pixels and carries the
+// ratio, the cells fill exactly the device pixels of their pixels, and the
+// texts are drawn at the image's resolution.
+QImage DrawPrizeTablePicture(qreal devicePixelRatio = 1.0);
 
 // The pixels of one cell, edges inclusive; hits 0..10, ticked 1..10. An empty
 // rectangle outside that range.

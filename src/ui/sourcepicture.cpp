@@ -1,7 +1,9 @@
 #include "ui/sourcepicture.h"
 
 #include <QPainter>
+#include <QtMath>
 
+#include "ui/textink.h"
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/fonts.h"
 
@@ -47,24 +49,32 @@ bool IsWordChar(QChar c)
 
 } // namespace
 
-QImage DrawSourcePicture()
+QImage DrawSourcePicture(qreal devicePixelRatio)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    // Drawn in device pixels, every character on a whole one; the ratio is
+    // set once the picture is done.
+    const auto device = [devicePixelRatio](int pixels) { return qRound(pixels * devicePixelRatio); };
+    QImage image(qCeil(kWidth * devicePixelRatio - 1e-6), qCeil(kHeight * devicePixelRatio - 1e-6),
+                 QImage::Format_RGB32);
     image.fill(kSourceBackground);
 
+    // Crisp like the editor's text where the device pixels are the
+    // picture's own; finer device pixels take smooth text.
     QFont regular = Courier(kFontPixels);
-    regular.setStyleStrategy(QFont::NoAntialias);
     QFont bold = Courier(kFontPixels, true);
-    bold.setStyleStrategy(QFont::NoAntialias);
+    if (devicePixelRatio <= 1) {
+        regular.setStyleStrategy(QFont::NoAntialias);
+        bold.setStyleStrategy(QFont::NoAntialias);
+    }
 
     // Put the top of the capitals, not the font's ascent, on the grid.
-    const int ascent = -QFontMetrics(regular).boundingRect(QChar(u'F')).top();
+    const int ascent = -TextInk(regular, QStringLiteral("F"), devicePixelRatio).top();
 
     QPainter painter(&image);
     int top = kFirstGlyphTop;
     for (const SourceLine &line : kLines) {
         const QString text = QString::fromLatin1(line.text);
-        const int baseline = top + ascent;
+        const int baseline = device(top) + ascent;
         // Split the line into words and single other characters; keywords
         // are bold and numbers standing alone are navy, as the editor
         // highlights them.
@@ -79,11 +89,15 @@ QImage DrawSourcePicture()
             const bool number = token[0].isDigit();
             painter.setFont(keyword ? bold : regular);
             painter.setPen(number ? clNavy : clBlack);
-            for (int k = i; k < end; ++k)
-                painter.drawText(line.x + kAdvance * k, baseline, QString(text[k]));
+            for (int k = i; k < end; ++k) {
+                DrawTextAt(painter, QPoint(device(line.x + kAdvance * k), baseline), QString(text[k]),
+                           devicePixelRatio);
+            }
             i = end;
         }
         top += kLinePitch;
     }
+    painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }

@@ -7,4 +7,7 @@
 // the editor shows it, cut at the picture's edges.
 inline const QColor kSourceBackground{160, 160, 164};
 
-QImage DrawSourcePicture();   // 197 x 195, Format_RGB32
+// 197 x 195, Format_RGB32, drawn for a device pixel ratio: the image has
+// ceil(197 x ratio) x ceil(195 x ratio) device pixels and carries the ratio;
+// the characters keep their places and are drawn at the image's resolution.
+QImage DrawSourcePicture(qreal devicePixelRatio = 1.0);

@@ -166,17 +166,21 @@ PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &
 
 const QImage &PictureBox::picture() const
 {
-    if (draw_) {
-        picture_ = draw_();
-        draw_ = nullptr;
-    }
+    // A window that moves to a screen of another ratio is painted anew in
+    // full, its backing store rebuilt for that ratio; the first paint there
+    // finds the picture drawn for the old one and draws it again.
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
+        picture_ = draw_(ratio);
     return picture_;
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    // At the box's ratio the picture's device pixels are the screen's, one
+    // for one.
     QPainter painter(this);
-    painter.drawImage(0, 0, picture());
+    painter.drawImage(QPointF(0, 0), picture());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

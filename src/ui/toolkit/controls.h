@@ -64,8 +64,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// Draws a picture; a PictureBox given one calls it only when it first needs the picture.
-using PictureDrawer = std::function<QImage()>;
+// Draws a picture for a device pixel ratio: an image of that many device
+// pixels per pixel of the window, carrying the ratio. A PictureBox given one
+// calls it only when it needs the picture.
+using PictureDrawer = std::function<QImage(qreal devicePixelRatio)>;
 
 // A picture drawn at its top-left corner in its own size, neither scaled nor
 // centred. It takes the clicks on it; clicked() reports them.
@@ -75,9 +77,13 @@ class PictureBox : public QWidget
 public:
     // The picture is drawn the first time the box paints or is asked for it,
     // so that a box in a window not opened yet, or a picture not shown yet,
-    // costs no drawing.
+    // costs no drawing. It is drawn for the device pixel ratio of the screen
+    // the box is on, and drawn anew when the box next needs it on a screen of
+    // another ratio.
     PictureBox(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw);
 
+    // The picture for the box's present ratio; its size in the window's
+    // pixels is its deviceIndependentSize().
     const QImage &picture() const;
 
 signals:
@@ -90,7 +96,7 @@ protected:
 
 private:
     mutable QImage picture_;
-    mutable PictureDrawer draw_;
+    PictureDrawer draw_;
     bool pressed_ = false;
 };
 
