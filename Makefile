@@ -29,8 +29,13 @@ run: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kulomat
 	./$(BUILD)/kulomat
 
+# Every process the tests start carries a mark of this run in its environment;
+# none of them may be left running afterwards.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@marker=kulomat-test-$$$$-$$(date +%s); \
+	(cd $(BUILD) && KULOMAT_TEST_RUN=$$marker ctest --output-on-failure -j $(JOBS)); status=$$?; \
+	./scripts/check-no-leftovers $$marker || status=1; \
+	exit $$status
 
 $(SANBUILD)/build.ninja:
 	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKULOMAT_SANITIZE=ON
