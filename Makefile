@@ -45,14 +45,20 @@ run: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kulomat
 	./$(BUILD)/kulomat
 
+# Every process the tests start carries a mark of this run in its environment;
+# none of them may be left running afterwards.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@marker=kulomat-test-$$$$-$$(date +%s); \
+	(cd $(BUILD) && KULOMAT_TEST_RUN=$$marker ctest --output-on-failure -j $(JOBS)); status=$$?; \
+	./scripts/check-no-leftovers $$marker || status=1; \
+	exit $$status
 
 $(SANBUILD)/build.ninja:
 	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKULOMAT_SANITIZE=ON
 
-# Every test but the slow end-to-end games; e2e_startup runs the real program
-# from start to "Konec" under LeakSanitizer. The error-box test lets an
+# Every test but the slow end-to-end games and the runs on other desktops
+# (openbox, 200 %, Wayland); e2e_startup runs the real program from start to
+# "Konec" under LeakSanitizer. The error-box test lets an
 # exception unwind through Qt's event delivery, which leaks inside Qt; its
 # suppressions name Qt's own functions, and Qt's libraries carry no frame
 # pointers, so that test alone runs with full stacks (slow for the rest).
@@ -60,7 +66,7 @@ LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 sanitize: deps $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) \
-		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm)|screenshots|tst_mainwindow'
+		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm|wayland|hidpi)|screenshots|tst_mainwindow'
 	cd $(SANBUILD) && $(LSAN_SUPP) ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 		ctest --output-on-failure -R tst_mainwindow
 

@@ -5,8 +5,33 @@
 #include "ui/toolkit/application.h"
 #include "version.h"
 
+#include <QFileInfo>
+
 #include <exception>
 #include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// Qt connects to the desktop's session bus (for accessibility, for the
+// platform theme). Where there is none, libdbus would start a bus of its own
+// through dbus-launch (X11 autolaunch), and that bus and dbus-launch stay
+// after the game has ended. Naming the per-user bus, which does not exist,
+// lets the connection fail quietly instead. A bus that exists is used.
+void KeepSessionBusFromAutolaunching()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = "/run/user/" + QByteArray::number(getuid());
+    const QByteArray bus = runtime + "/bus";
+    if (!QFileInfo::exists(QString::fromLocal8Bit(bus)))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + bus);
+}
+
+} // namespace
 
 int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
 {
@@ -20,6 +45,7 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
     char fallbackName[] = "kulomat";
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
+    KeepSessionBusFromAutolaunching();
     Application application(toolkitArgc, toolkitArgv);
     QCoreApplication::setApplicationName(ApplicationTitle());
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));

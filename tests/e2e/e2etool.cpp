@@ -4,6 +4,9 @@
 //                                 manager's close button does (WM_DELETE_WINDOW)
 //   e2etool prizecells SHOT X Y   checks every cell of the prize table on a
 //                                 screenshot whose picture starts at X,Y
+//   e2etool bbox SHOT R G B       prints "X Y WIDTH HEIGHT", the smallest
+//                                 rectangle holding every pixel of exactly that
+//                                 colour on a screenshot, or nothing
 //   e2etool find REGEX            prints the id of a viewable window whose
 //                                 name matches, or nothing
 //   e2etool windows               lists the viewable named windows: id, pid,
@@ -53,8 +56,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: e2etool close WINDOW | prizecells SHOT X Y | find REGEX | windows\n"
-                         "       | geometry WINDOW | wmready | cursortheme DIR NAME... | cursor\n"
+    std::fprintf(stderr, "usage: e2etool close WINDOW | prizecells SHOT X Y | bbox SHOT R G B | find REGEX\n"
+                         "       | windows | geometry WINDOW | wmready | cursortheme DIR NAME... | cursor\n"
                          "       | cursorwatch MS X Y W H\n");
     return 2;
 }
@@ -142,6 +145,29 @@ int PrizeCells(const char *shotPath, int left, int top)
         return 1;
     }
     std::printf("110 cells as the payout table says\n");
+    return 0;
+}
+
+// Where a colour lies on a screenshot: windows that a compositor places where
+// it likes are found by colours that only they show.
+int BoundingBox(const char *shotPath, int red, int green, int blue)
+{
+    const QImage shot = QImage(QString::fromLocal8Bit(shotPath)).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull()) {
+        std::fprintf(stderr, "e2etool: cannot read %s\n", shotPath);
+        return 2;
+    }
+    const QRgb colour = qRgb(red, green, blue);
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if (line[x] == colour)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (!box.isEmpty())
+        std::printf("%d %d %d %d\n", box.x(), box.y(), box.width(), box.height());
     return 0;
 }
 
@@ -528,6 +554,8 @@ int main(int argc, char **argv)
         return Close(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "prizecells") == 0)
         return PrizeCells(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 6 && std::strcmp(argv[1], "bbox") == 0)
+        return BoundingBox(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (argc == 3 && std::strcmp(argv[1], "find") == 0)
         return Find(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "windows") == 0)

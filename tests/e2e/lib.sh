@@ -114,7 +114,7 @@ wait_until()
 # it takes connections, and points DISPLAY at it.
 start_x()
 {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until "X server" x_ready
@@ -124,6 +124,9 @@ start_x()
     export XDG_RUNTIME_DIR=$WORK/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY
+    # No session bus: the desktop's bus, if any, is none of the test's
+    # business, and the game must not start one of its own.
+    unset DBUS_SESSION_BUS_ADDRESS
     log "X server on $DISPLAY"
 }
 

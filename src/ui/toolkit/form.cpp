@@ -1,12 +1,14 @@
 #include "ui/toolkit/form.h"
 
 #include "ui/toolkit/application.h"
+#include "ui/toolkit/placement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 Form::Form(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
@@ -57,10 +59,49 @@ void Form::applyOuterSize()
 {
     if (!outerSize_.isValid())
         return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = outerSize_.shrunkBy(frame);
+    // The outer size is in logical pixels and the frame in device pixels: the
+    // window manager does not scale its frame with the program.
+    const QWindow *window = windowHandle();
+    const QSize client
+        = ClientSizeForOuter(outerSize_, DeviceFrameMargins(window), window ? window->devicePixelRatio() : 1.0);
     if (client != size())
         setFixedSize(client);
+}
+
+void Form::applyPlacement()
+{
+    QWindow *window = windowHandle();
+    if (!window || fitting_ == Fitting::Done)
+        return;
+    // Fitted at the first showing with what is known of the frame then, and
+    // once more when a window manager has framed the window. After that the
+    // window stays wherever the player moves it, also when shown again. While
+    // the window is being framed, Qt may report a passing position: the
+    // place the window was put counts, not that.
+    const QMargins frame = DeviceFrameMargins(window);
+    if (fitting_ == Fitting::BeforeShow)
+        placed_ = pos();
+    else if (frame == fitFrame_)
+        return;
+    QScreen *screen = QGuiApplication::screenAt(placed_);
+    if (!screen)
+        screen = window->screen();
+    if (screen) {
+        const QSize outer = OuterSizeForClient(size(), frame, window->devicePixelRatio());
+        const QPoint whole = FitIntoArea(QRect(placed_, outer), screen->availableGeometry());
+        if (whole != placed_) {
+            placed_ = whole;
+            // The widget's own place, then the frame's corner: before the
+            // window is framed, QWidget::move of a created window places its
+            // client area, which a window manager then frames below it.
+            move(whole);
+            window->setFramePosition(whole);
+        }
+    }
+    const bool framedLater = frame.isNull() && !(windowFlags() & Qt::FramelessWindowHint)
+                             && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    fitFrame_ = frame;
+    fitting_ = fitting_ == Fitting::BeforeShow && framedLater ? Fitting::AwaitingFrame : Fitting::Done;
 }
 
 bool Form::event(QEvent *event)
@@ -81,6 +122,7 @@ bool Form::event(QEvent *event)
         // A window manager frames a window after it is shown, and the frame's
         // size arrives with or after the move into the frame.
         applyOuterSize();
+        applyPlacement();
         break;
     default:
         break;

@@ -23,7 +23,9 @@ class Form : public QWidget
     Q_OBJECT
 public:
     // place is the outer top-left corner on the screen, clientSize the size
-    // of the area inside the frame; the user cannot resize the window.
+    // of the area inside the frame; the user cannot resize the window. Where
+    // the place would put part of the window outside its screen's available
+    // area, the first showing moves it the least distance that makes it whole.
     Form(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
          Border border);
 
@@ -36,7 +38,8 @@ public:
 
     // Sets the size including frame and title bar. The frame is known once a
     // window manager has framed the shown window; until then, and where there
-    // is no frame, the client area takes the whole size.
+    // is no frame or the window draws its own decorations (Wayland), the
+    // client area takes the whole size.
     void setOuterSize(QSize outer);
 
     // Shows the window, keeps every other window from taking input, and runs a
@@ -59,9 +62,17 @@ protected:
 
 private:
     void applyOuterSize();
+    void applyPlacement();
 
     QPushButton *defaultButton_ = nullptr;
     QSize outerSize_;
+    // Whether the window still awaits its first showing, or its frame after
+    // that, to be fitted onto the screen; where it was put, and the frame it
+    // was fitted with.
+    enum class Fitting { BeforeShow, AwaitingFrame, Done };
+    Fitting fitting_ = Fitting::BeforeShow;
+    QPoint placed_;
+    QMargins fitFrame_;
     QEventLoop *modalLoop_ = nullptr;
     bool mainForm_ = false;
     bool handlingKey_ = false;
