@@ -33,7 +33,7 @@ private slots:
     void sizeFollowsCaptionsAndFont();
     void numbersMeasureAsShapedText_data();
     void numbersMeasureAsShapedText();
-    void rightAlignedLabelKeepsItsRightEdge();
+    void anchoredLabelKeepsItsRightEdge();
     void ownColourLooksLikeQLabel_data();
     void ownColourLooksLikeQLabel();
 };
@@ -104,14 +104,13 @@ void LabelTest::numbersMeasureAsShapedText()
     }
 }
 
-void LabelTest::rightAlignedLabelKeepsItsRightEdge()
+void LabelTest::anchoredLabelKeepsItsRightEdge()
 {
     // A caption whose text ends at x 52 whatever its width, as in the game
     // information window.
     QWidget parent;
     Label label(QStringLiteral("Label9"), &parent, {0, 36}, QStringLiteral("statistika:"), WindowFont(), Qt::black);
-    label.setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label.setGeometry(QRect(QPoint(52, 36), QSize(0, 0)));
+    label.anchorRightEdge(52);
     parent.ensurePolished();
     for (const QString &text : {QStringLiteral("statistika:"), QStringLiteral("info:"), QStringLiteral("výsledky:")}) {
         label.setCaption(text);

@@ -17,8 +17,7 @@ constexpr int kAddressLeft = 56;
 Label *Caption(const QString &name, GroupBox *box, int top, const QString &text)
 {
     auto *label = new Label(name, box, {0, top}, text, WindowFont(), clWindowText());
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->setGeometry(QRect(QPoint(kCaptionRight, top), QSize(0, 0)));
+    label->anchorRightEdge(kCaptionRight);
     return label;
 }
 

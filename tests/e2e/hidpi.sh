@@ -10,9 +10,9 @@
 # where the main window at twice its place would reach past the right edge:
 # it comes up whole.
 #
-# The pictures drawn at 200 % are checked only with KULOMAT_E2E_CRISP_PICTURES=1:
-# a picture drawn for the scale is not a nearest-neighbour doubling of its
-# own half-size version, as a picture drawn at 100 % and enlarged would be.
+# The prize table's and the about window's pictures at 200 % are drawn for
+# the scale: neither is a nearest-neighbour doubling of its own half-size
+# version, as a picture drawn at 100 % and enlarged would be.
 source "$(dirname "$0")/lib.sh"
 
 E2E_SCREEN=3000x2000
@@ -93,6 +93,11 @@ window_sizes()
     table_grown() { [ "$(client_size '^tabulka výher$')" != "${SIZES[table, text]}" ]; }
     wait_until "prize table at its outer size" table_grown
     SIZES[table, picture]=$(client_size '^tabulka výher$')
+    if [ "$s" = 2 ]; then
+        window_geometry "$(find_window '^tabulka výher$')"
+        grab table
+        crisp "the prize table's picture" "$WX" "$WY" 488 224
+    fi
     close_window "$(find_window '^tabulka výher$')"
     wait_window_gone '^tabulka výher$'
     # SpeedButton4 "o hře" at 209,200 in the Lucky-10 panel, 39x22.
@@ -104,16 +109,23 @@ window_sizes()
     SIZES[about]=$(client_size '^techinfo$')
     # A bare point of the about window: 300,200 in it.
     window_geometry "$(find_window '^techinfo$')"
-    if [ "${KULOMAT_E2E_CRISP_PICTURES:-0}" = 1 ] && [ "$s" = 2 ]; then
+    if [ "$s" = 2 ]; then
         # The source picture, 197x195 drawn at 0,72 and cut to 201x153.
         grab about
-        convert "$SHOT" -crop $((196 * s))x$((152 * s))+"$WX"+$((WY + 72 * s)) +repage "$WORK/picture.ppm"
-        convert "$WORK/picture.ppm" -sample 50% -sample 200% "$WORK/doubled.ppm"
-        [ "$(md5sum <"$WORK/picture.ppm")" != "$(md5sum <"$WORK/doubled.ppm")" ] ||
-            miss "the about window's source picture at 200 % is its 100 % picture doubled, not drawn for the scale"
+        crisp "the about window's source picture" "$WX" $((WY + 72 * s)) 196 152
     fi
     click_at $((WX + 300 * s)) $((WY + 200 * s))
     wait_window_gone '^techinfo$'
+}
+
+# crisp WHAT X Y W H: the picture of W x H logical pixels at device X,Y of the
+# last screenshot, at scale 2, is not its own half-size version doubled.
+crisp()
+{
+    convert "$SHOT" -crop $(($4 * 2))x$(($5 * 2))+"$2"+"$3" +repage "$WORK/picture.ppm"
+    convert "$WORK/picture.ppm" -sample 50% -sample 200% "$WORK/doubled.ppm"
+    [ "$(md5sum <"$WORK/picture.ppm")" != "$(md5sum <"$WORK/doubled.ppm")" ] ||
+        miss "$1 at 200 % is its 100 % picture doubled, not drawn for the scale"
 }
 
 FAILURES=()

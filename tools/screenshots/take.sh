@@ -226,9 +226,12 @@ info_x=$WX info_y=$WY info_w=$WW info_h=$WH
 info_painted() { grab info && [ "$(count_where "$SHOT" "$info_x" "$info_y" "$info_w" "$info_h" "$IS_NAVY")" -lt "$info_w" ]; }
 wait_until "window about the game painted" info_painted
 save gameinfo "$info"
-# A click on its margin, left of the group box, closes it.
+# A click on its margin, left of the group box, closes it. A desktop then
+# gives the focus back to the main window; without a window manager the
+# script does.
 click_at $((info_x + 10)) $((info_y + 50))
 wait_window_gone '^o hře$'
+focus_window "$MAIN_WIN"
 
 lucky10_round "lost"
 save lucky10-lost "$MAIN_WIN"

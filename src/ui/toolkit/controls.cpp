@@ -81,8 +81,8 @@ void Label::fitToText()
         const QFontMetrics metrics(font());
         fitting = QSize(metrics.horizontalAdvance(text()), metrics.height());
     }
-    if (alignment() & Qt::AlignRight)
-        setGeometry(QRect(QPoint(geometry().right() + 1 - fitting.width(), y()), fitting));
+    if (rightEdge_ >= 0)
+        setGeometry(QRect(QPoint(rightEdge_ - fitting.width(), y()), fitting));
     else
         resize(fitting);
 }
@@ -101,6 +101,12 @@ void Label::setBackground(const QColor &colour)
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void Label::anchorRightEdge(int right)
+{
+    rightEdge_ = right;
+    fitToText();
 }
 
 void Label::setAccessibleNameFunction(std::function<QString()> name)

@@ -14,9 +14,9 @@
 class QButtonGroup;
 
 // A label that sizes itself to its text, growing to the right from its left
-// edge, or to the left from its right edge when its text is aligned right. It
-// measures its text only once it is about to be shown, and not at all while
-// the text is empty, so that texts nobody sees cost nothing.
+// edge, or to the left from its right edge once anchored there. It measures
+// its text only once it is about to be shown, and not at all while the text
+// is empty, so that texts nobody sees cost nothing.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -33,6 +33,9 @@ public:
     // Paints the label's own background instead of letting the parent's show.
     void setBackground(const QColor &colour);
 
+    // Keeps the right edge at `right` from now on, the text ending there.
+    void anchorRightEdge(int right);
+
     // What a screen reader reads for the label, worked out when it is asked:
     // the caption, unless a name function has been set.
     void setAccessibleNameFunction(std::function<QString()> name);
@@ -46,6 +49,7 @@ private:
     void nameChanged();
 
     std::function<QString()> accessibleNameFunction_;
+    int rightEdge_ = -1;   // the anchored right edge, or -1 for the left edge
 };
 
 // A group box with a classic etched frame and its caption in the frame's top
