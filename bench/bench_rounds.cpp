@@ -83,7 +83,7 @@ void MeasureRounds(const std::function<void()> &round, bool withEvents)
 // Milliseconds from open() until the window it opens has shown its picture
 // box: the box's first paint is over once a call queued during it runs.
 // open() may run a modal loop; the window is closed once measured.
-double MeasureFirstOpen(const std::function<void()> &open, QWidget *window, PictureBox *picture)
+double MeasureFirstOpen(const std::function<void()> &open, QWidget *window, TImage *picture)
 {
     struct PaintWatch : QObject
     {

@@ -29,7 +29,7 @@
 #define KULOMAT_TEST_MAIN(TestClass)                                                                        \
     int main(int argc, char **argv)                                                                          \
     {                                                                                                        \
-        Application app(argc, argv);                                                                         \
+        TApplication app(argc, argv);                                                                         \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -168,7 +168,7 @@ void AccessibilityTest::controlsReadWithRoleAndName()
         QAccessibleImageInterface *image = iface->imageInterface();
         QVERIFY(image);
         QCOMPARE(image->imageDescription(), name);
-        QCOMPARE(image->imageSize(), qobject_cast<PictureBox *>(widget)->picture().size().boundedTo(widget->size()));
+        QCOMPARE(image->imageSize(), qobject_cast<TImage *>(widget)->picture().size().boundedTo(widget->size()));
     }
 }
 
@@ -318,7 +318,7 @@ void AccessibilityTest::stripTellsHitsOfTheLastLucky10Round()
     f->Button8Click();
 
     for (int p = 1; p <= kDrawnNumbers; ++p) {
-        Label *slot = f->StripLabel(p);
+        TLabel *slot = f->StripLabel(p);
         const bool hit = ticked.contains(draw[p - 1]);
         QCOMPARE(NameOf(slot), StripName(p, draw[p - 1], hit));
         // The name tells what the green shows.

@@ -70,7 +70,7 @@ std::vector<int> StartSlots()
 class ColourChangeSpy : public QObject
 {
 public:
-    explicit ColourChangeSpy(Label *label)
+    explicit ColourChangeSpy(TLabel *label)
         : label_(label)
     {
         label->installEventFilter(this);
@@ -86,7 +86,7 @@ protected:
     }
 
 private:
-    Label *label_;
+    TLabel *label_;
 };
 
 } // namespace

@@ -463,7 +463,7 @@ void HiDpiTest::pictureBoxDrawsForItsScreen()
     QList<qreal> drawn;
     QWidget window;
     window.setGeometry(QRect(screen->geometry().topLeft() + QPoint(40, 40), QSize(100, 100)));
-    auto *box = new PictureBox(QStringLiteral("box"), &window, QRect(10, 10, 30, 30), [&drawn](qreal r) {
+    auto *box = new TImage(QStringLiteral("box"), &window, QRect(10, 10, 30, 30), [&drawn](qreal r) {
         drawn << r;
         return DrawPicture(Picture::Smiling, r);
     });
@@ -489,14 +489,14 @@ void HiDpiTest::pictureBoxNotShownNotDrawn()
     int drawn = 0;
     QWidget window;
     window.setGeometry(QRect(screenOfRatio(2)->geometry().topLeft() + QPoint(40, 40), QSize(100, 100)));
-    auto *hidden = new PictureBox(QStringLiteral("hidden"), &window, QRect(10, 10, 30, 30), [&drawn](qreal r) {
+    auto *hidden = new TImage(QStringLiteral("hidden"), &window, QRect(10, 10, 30, 30), [&drawn](qreal r) {
         ++drawn;
         return DrawPicture(Picture::Sad, r);
     });
     hidden->hide();
     // A shown box beside it, drawn on the first paint of the window.
     int shownDrawn = 0;
-    new PictureBox(QStringLiteral("shown"), &window, QRect(50, 10, 30, 30), [&shownDrawn](qreal r) {
+    new TImage(QStringLiteral("shown"), &window, QRect(50, 10, 30, 30), [&shownDrawn](qreal r) {
         ++shownDrawn;
         return DrawPicture(Picture::Smiling, r);
     });
@@ -515,7 +515,7 @@ void HiDpiTest::pictureBoxDrawsAgainOnAnotherScreen()
     QList<qreal> drawn;
     QWidget window;
     window.setGeometry(QRect(left->geometry().topLeft() + QPoint(40, 40), QSize(100, 100)));
-    auto *box = new PictureBox(QStringLiteral("box"), &window, QRect(10, 10, 30, 30), [&drawn](qreal r) {
+    auto *box = new TImage(QStringLiteral("box"), &window, QRect(10, 10, 30, 30), [&drawn](qreal r) {
         drawn << r;
         return DrawPicture(Picture::Crying, r);
     });

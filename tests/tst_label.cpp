@@ -54,7 +54,7 @@ void LabelTest::sizeFollowsCaptionsAndFont()
     QFETCH(QStringList, steps);
     QWidget parent;
     parent.setFont(WindowFont());
-    Label label(QStringLiteral("Label1"), &parent, {8, 16}, QString(), Verdana(13), Qt::black);
+    TLabel label(QStringLiteral("Label1"), &parent, {8, 16}, QString(), Verdana(13), Qt::black);
     parent.ensurePolished();   // as when it is first shown
     QCOMPARE(label.size(), TextSize(label.font(), QString()));
     for (const QString &step : std::as_const(steps)) {
@@ -66,7 +66,7 @@ void LabelTest::sizeFollowsCaptionsAndFont()
         QCOMPARE(label.pos(), QPoint(8, 16));
     }
     // A label added later measures once it is about to be shown.
-    Label other(QStringLiteral("Label2"), &parent, {0, 0}, steps.last(), label.font(), Qt::black);
+    TLabel other(QStringLiteral("Label2"), &parent, {0, 0}, steps.last(), label.font(), Qt::black);
     other.ensurePolished();
     QCOMPARE(other.size(), TextSize(other.font(), other.caption()));
 }
@@ -88,7 +88,7 @@ void LabelTest::numbersMeasureAsShapedText()
     // font measures numbers without shaping them.
     QFETCH(QFont, font);
     QWidget parent;
-    Label label(QStringLiteral("Label3"), &parent, {8, 40}, QString(), font, Qt::black);
+    TLabel label(QStringLiteral("Label3"), &parent, {8, 40}, QString(), font, Qt::black);
     parent.ensurePolished();
     int balance = 1000;
     for (int round = 0; round < 400; ++round) {
@@ -109,7 +109,7 @@ void LabelTest::anchoredLabelKeepsItsRightEdge()
     // A caption whose text ends at x 52 whatever its width, as in the game
     // information window.
     QWidget parent;
-    Label label(QStringLiteral("Label9"), &parent, {0, 36}, QStringLiteral("statistika:"), WindowFont(), Qt::black);
+    TLabel label(QStringLiteral("Label9"), &parent, {0, 36}, QStringLiteral("statistika:"), WindowFont(), Qt::black);
     label.anchorRightEdge(52);
     parent.ensurePolished();
     for (const QString &text : {QStringLiteral("statistika:"), QStringLiteral("info:"), QStringLiteral("výsledky:")}) {
@@ -141,7 +141,7 @@ void LabelTest::ownColourLooksLikeQLabel()
     window.setAutoFillBackground(true);
     window.resize(300, 80);
 
-    Label label(QStringLiteral("Label1"), &window, {4, 4}, QString(), Verdana(15), Qt::black);
+    TLabel label(QStringLiteral("Label1"), &window, {4, 4}, QString(), Verdana(15), Qt::black);
     label.setFontColor(Qt::blue);   // changed twice: only the last colour counts
     label.setFontColor(colour);
     label.setCaption(text);
@@ -173,7 +173,7 @@ void LabelTest::ownColourLooksLikeQLabel()
 
 int main(int argc, char **argv)
 {
-    Application app(argc, argv);
+    TApplication app(argc, argv);
     LabelTest test;
     return QTest::qExec(&test, argc, argv);
 }

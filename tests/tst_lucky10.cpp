@@ -73,7 +73,7 @@ struct Snapshot
             s.strip << Form1->StripLabel(p)->caption();
             s.stripColours << Form1->StripLabel(p)->fontColor();
         }
-        for (Label *label : {Form1->Label3, Form1->Label5, Form1->Label27, Form1->Label28, Form1->Label30,
+        for (TLabel *label : {Form1->Label3, Form1->Label5, Form1->Label27, Form1->Label28, Form1->Label30,
                              Form1->Label35})
             s.labels << label->caption() + QLatin1Char(' ') + label->fontColor().name();
         for (QWidget *w : std::initializer_list<QWidget *>{Form1->Image1, Form1->Image2, Form1->Image3,

@@ -70,7 +70,7 @@ void MainWindowTest::startUpDisplay()
     QVERIFY(!f->GroupBox5->isVisible());
     QVERIFY(!f->Label27->isVisible());
     QVERIFY(!f->Label28->isVisible());
-    for (PictureBox *image : {f->Image1, f->Image2, f->Image3, f->Image4, f->Image5, f->Image6, f->Image7, f->Image8})
+    for (TImage *image : {f->Image1, f->Image2, f->Image3, f->Image4, f->Image5, f->Image6, f->Image7, f->Image8})
         QVERIFY2(!image->isVisible(), qPrintable(image->objectName()));
     for (QPushButton *game : {f->Button4, f->Button5, f->Button6, f->Button7})
         QVERIFY(game->isEnabled());
@@ -188,7 +188,7 @@ void MainWindowTest::familiesFollowTheirFormula()
         QCOMPARE(box->cursor().shape(), Qt::PointingHandCursor);
     }
     for (int n = 7; n <= 26; ++n) {
-        Label *label = f->StripLabel(n - 6);
+        TLabel *label = f->StripLabel(n - 6);
         QCOMPARE(label->objectName(), QStringLiteral("Label%1").arg(n));
         QCOMPARE(label->parentWidget(), static_cast<QWidget *>(f->GroupBox2));
         QCOMPARE(label->pos(), QPoint(8 + 16 * (n - 7), 16));
@@ -391,7 +391,7 @@ void MainWindowTest::digitChoiceHasTenItemsInTwoColumns()
 {
     // "0" to "4" down the left column, "5" to "9" down the right, "0" selected.
     Session session;
-    RadioGroup *group = session.main()->RadioGroup1;
+    TRadioGroup *group = session.main()->RadioGroup1;
     QCOMPARE(group->caption(), QStringLiteral("Volba čísla"));
     QCOMPARE(group->count(), 10);
     QCOMPARE(group->itemIndex(), 0);
@@ -428,7 +428,7 @@ void MainWindowTest::farewellShowsOnceThenEndIsRequested()
     QCOMPARE(box.parent, static_cast<QWidget *>(f));
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(mainBlocked);
-    QVERIFY(Application::instance()->endRequested());
+    QVERIFY(TApplication::instance()->endRequested());
     QVERIFY(f->isVisible());   // it stays on screen until the loop has stopped
 
     f->Button1->click();
@@ -483,7 +483,7 @@ void MainWindowTest::errorBoxAppendsFullStopOnlyAfterLaterCharacters()
     // A "." is added when the message's last character sorts after ".".
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    Application::instance()->beginSession();
+    TApplication::instance()->beginSession();
     ModalWatcher watcher;
     ShowErrorBox(message);
     QCOMPARE(watcher.boxes.size(), 1);

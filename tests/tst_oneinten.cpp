@@ -11,9 +11,9 @@
 
 namespace {
 
-PictureBox *MoodImage(TForm1 *f, int number)
+TImage *MoodImage(TForm1 *f, int number)
 {
-    const std::array<PictureBox *, 6> images = {f->Image1, f->Image2, f->Image3, f->Image4, f->Image5, f->Image6};
+    const std::array<TImage *, 6> images = {f->Image1, f->Image2, f->Image3, f->Image4, f->Image5, f->Image6};
     return images.at(static_cast<size_t>(number - 1));
 }
 
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(f->Label27->caption(), QString::number(vyh));
         QCOMPARE(f->Label28->caption(), QString::number(proh));
         QCOMPARE(ShownMoods(f), QList<int>({mood}));
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
     }
 
     // The profit shown is against the balance after the previous round.
@@ -298,14 +298,14 @@ private slots:
 
         Play(f, 2);
         QVERIFY(watcher.boxes.isEmpty());
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
         QCOMPARE(GameState.konto, -990);
         QCOMPARE(f->Label3->caption(), QStringLiteral("-990"));
 
         Play(f, 4);
         QCOMPARE(watcher.boxes.size(), 1);
         QCOMPARE(watcher.boxes.first().title, QStringLiteral("Konec hry"));
-        QVERIFY(Application::instance()->endRequested());
+        QVERIFY(TApplication::instance()->endRequested());
         QCOMPARE(GameState.proh, 2);
         QCOMPARE(GameState.konto, -1990);
         QCOMPARE(f->Label30->caption(), QStringLiteral("-1000"));

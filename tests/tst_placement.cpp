@@ -19,7 +19,7 @@
 
 namespace {
 
-Form *Window(const QString &name)
+TForm *Window(const QString &name)
 {
     if (name == QLatin1String("Form2"))
         return Form2;
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, horizontal);
         QFETCH(QString, vertical);
         Session session;
-        Form *form = Window(window);
+        TForm *form = Window(window);
         QRect outer;
         const auto look = [&] { outer = form->frameGeometry(); };
         if (form == Form4) {
@@ -208,7 +208,7 @@ int main(int argc, char **argv)
                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     config.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    Application app(argc, argv);
+    TApplication app(argc, argv);
     TestPlacement test;
     return QTest::qExec(&test, argc, argv);
 }

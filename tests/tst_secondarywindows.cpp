@@ -18,7 +18,7 @@ namespace {
 // A point that stands for the middle of the control in the tables.
 const QPoint kCentre(-1, -1);
 
-Form *Window(const QString &name)
+TForm *Window(const QString &name)
 {
     if (name == QLatin1String("Form2"))
         return Form2;
@@ -30,7 +30,7 @@ Form *Window(const QString &name)
 }
 
 // The window itself or one of its controls, by name.
-QWidget *Control(Form *window, const QString &name)
+QWidget *Control(TForm *window, const QString &name)
 {
     if (window->objectName() == name)
         return window;
@@ -121,7 +121,7 @@ private:
 
     // Opens a window the way the main window does and runs whileUp while it
     // is shown; the about box is closed afterwards if whileUp left it up.
-    void open(Form *window, const std::function<void()> &whileUp)
+    void open(TForm *window, const std::function<void()> &whileUp)
     {
         if (window == Form3) {
             Form1->SpeedButton2Click();
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(Form4->geometry(), place);
         QVERIFY(!Form4->isShownModally());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
     }
 
     void firstShowingPlacesWindow_data()
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QSize, clientSize);
         QFETCH(bool, framed);
-        Form *form = Window(window);
+        TForm *form = Window(window);
         QRect outer;
         QRect client;
         bool visible = false;
@@ -253,9 +253,9 @@ private slots:
     {
         QFETCH(QString, presses);
         QFETCH(QString, window);
-        Form *form = Window(window);
+        TForm *form = Window(window);
         ShowCounter counter(form);
-        const QHash<QChar, SpeedButton *> buttons{{QLatin1Char('1'), Form1->SpeedButton1},
+        const QHash<QChar, TSpeedButton *> buttons{{QLatin1Char('1'), Form1->SpeedButton1},
                                                   {QLatin1Char('2'), Form1->SpeedButton2},
                                                   {QLatin1Char('4'), Form1->SpeedButton4}};
         QPoint place;
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(HitAt(control, pos), control);
         ClickAt(control, pos);
         QCOMPARE(Form3->isHidden(), hides);
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
     }
 
     void gameInfoClick_data()
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(HitAt(control, pos), control);
         ClickAt(control, pos);
         QCOMPARE(Form2->isHidden(), hides);
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
     }
 
     void aboutClick_data()
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(upAfterClick, !closes);
         QVERIFY(Form4->isHidden());
         QVERIFY(!Form4->isShownModally());
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
     }
 
     void hidingNeverEndsProgram_data()
@@ -417,7 +417,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, byDesktop);
         QFETCH(QPoint, bare);
-        Form *form = Window(window);
+        TForm *form = Window(window);
         Form1->show();
         const QStringList before = MainWindowState();
         bool hidden = false;
@@ -430,7 +430,7 @@ private slots:
         });
         QVERIFY(hidden);
         QVERIFY(form->isHidden());
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
         QCOMPARE(MainWindowState(), before);
     }
 
@@ -528,11 +528,11 @@ private slots:
     void labelsShowTheirWholeText()
     {
         QFETCH(QString, window);
-        Form *form = Window(window);
+        TForm *form = Window(window);
         open(form, [&] {
-            QList<Label *> shown;
-            const QList<Label *> labels = form->findChildren<Label *>();
-            for (Label *label : labels) {
+            QList<TLabel *> shown;
+            const QList<TLabel *> labels = form->findChildren<TLabel *>();
+            for (TLabel *label : labels) {
                 if (label->text().isEmpty()) {
                     QVERIFY(label->isHidden());
                     continue;
@@ -543,15 +543,15 @@ private slots:
                 QVERIFY2(label->width() >= metrics.horizontalAdvance(label->text()), qPrintable(name));
                 QVERIFY2(label->height() >= metrics.height(), qPrintable(name));
                 // Inside the parent, and inside a group box's frame.
-                const int inset = qobject_cast<const GroupBox *>(parent) ? 3 : 0;
+                const int inset = qobject_cast<const TGroupBox *>(parent) ? 3 : 0;
                 QVERIFY2(parent->rect().adjusted(inset, 0, -inset, -inset).contains(label->geometry()),
                          qPrintable(name));
                 if (label->isVisibleTo(form))
                     shown << label;
             }
             // No text covers another.
-            for (Label *a : shown)
-                for (Label *b : shown)
+            for (TLabel *a : shown)
+                for (TLabel *b : shown)
                     if (a != b && a->parentWidget() == b->parentWidget())
                         QVERIFY2(!a->geometry().intersects(b->geometry()),
                                  qPrintable(a->objectName() + QLatin1Char('/') + b->objectName()));
@@ -619,8 +619,9 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, captionText);
         QFETCH(int, top);
-        auto *captionLabel = Form2->GroupBox1->findChild<Label *>(caption);
-        auto *addressLabel = Form2->GroupBox1->findChild<Label *>(address);
+        Form2->ensurePolished();   // as when shown: labels measure their texts then
+        auto *captionLabel = Form2->GroupBox1->findChild<TLabel *>(caption);
+        auto *addressLabel = Form2->GroupBox1->findChild<TLabel *>(address);
         QVERIFY(captionLabel);
         QVERIFY(addressLabel);
         QCOMPARE(captionLabel->text(), captionText);

@@ -411,14 +411,14 @@ private slots:
         GameState.konto = 9;
         GameState.zisk = 9;
         ScriptRandom({3});
-        QVERIFY(!Application::instance()->endRequested());
+        QVERIFY(!TApplication::instance()->endRequested());
 
         f->Button8->click();
 
         QCOMPARE(watcher.boxes.size(), 2);
         QCOMPARE(watcher.boxes.at(0).title, QStringLiteral("Sportka"));
         QCOMPARE(watcher.boxes.at(1).title, QStringLiteral("Konec hry"));
-        QVERIFY(Application::instance()->endRequested());
+        QVERIFY(TApplication::instance()->endRequested());
         QCOMPARE(GameState.vyh + GameState.proh, 0);
         QCOMPARE(GameState.konto, 9);
         QCOMPARE(NextRandom(), 3);

@@ -102,9 +102,9 @@ void ClickAt(QWidget *w, QPoint p)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w, p));
 }
 
-PictureBox *MoodImage(TForm1 *f, int number)
+TImage *MoodImage(TForm1 *f, int number)
 {
-    const std::array<PictureBox *, 6> images = {f->Image1, f->Image2, f->Image3, f->Image4, f->Image5, f->Image6};
+    const std::array<TImage *, 6> images = {f->Image1, f->Image2, f->Image3, f->Image4, f->Image5, f->Image6};
     return images.at(static_cast<size_t>(number - 1));
 }
 
@@ -277,7 +277,7 @@ private:
     void noteStake(int pushed);
     void toggleByMouse(int n);
     int numberToToggle();
-    void openAndClosePrizeTable(SpeedButton *button, bool picture);
+    void openAndClosePrizeTable(TSpeedButton *button, bool picture);
     void openAndCloseGameInfo();
     QStringList checkRound(const TGameState &before, int digitBefore, const Expected &e);
     QStringList checkState(const Expected &e);
@@ -489,7 +489,7 @@ void TestStress::toggleByMouse(int n)
 
 // Opens the prize table by its button and closes it by a click into it; a
 // click on the text line does not close it, a click beside it does.
-void TestStress::openAndClosePrizeTable(SpeedButton *button, bool picture)
+void TestStress::openAndClosePrizeTable(TSpeedButton *button, bool picture)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     if (!Form3->isVisible()) {
@@ -522,7 +522,7 @@ void TestStress::openAndCloseGameInfo()
     const QPoint p = RandomPoint(Form2, picker_);
     QWidget *under = Form2->childAt(p);
     ClickAt(Form2, p);
-    const bool onText = qobject_cast<Label *>(under) != nullptr;
+    const bool onText = qobject_cast<TLabel *>(under) != nullptr;
     if (onText) {
         if (!Form2->isVisible())
             stepProblems_ << QStringLiteral("a click on a text closed the game information");
@@ -695,7 +695,7 @@ QStringList TestStress::checkRound(const TGameState &before, int digitBefore, co
                             .arg(won ? "won" : "lost")
                             .arg(sazka)
                             .arg(delta);
-        Label *slot = form->StripLabel(before.pozice);
+        TLabel *slot = form->StripLabel(before.pozice);
         if (slot->caption() != QString::number(digit)
             || slot->fontColor() != (before.barva == 0 ? clRed : clActiveBorder))
             problems << QStringLiteral("strip slot %1 does not show the digit drawn").arg(before.pozice);
@@ -721,7 +721,7 @@ QStringList TestStress::checkRound(const TGameState &before, int digitBefore, co
         std::set<int> drawn;
         int tickedDrawn = 0;
         for (int slot = 1; slot <= 20; ++slot) {
-            Label *label = form->StripLabel(slot);
+            TLabel *label = form->StripLabel(slot);
             bool ok = false;
             const int number = label->caption().toInt(&ok);
             if (!ok || number < 1 || number > 80) {
@@ -852,8 +852,8 @@ QStringList TestStress::checkState(const Expected &e)
     if (answerer_->aboutShows != e.aboutShows)
         problems << QStringLiteral("the about window came up %1 times, expected %2").arg(answerer_->aboutShows).arg(e.aboutShows);
     problems << answerer_->problems;
-    if (Application::instance()->endRequested() != e.end)
-        problems << QStringLiteral("end requested: %1").arg(Application::instance()->endRequested());
+    if (TApplication::instance()->endRequested() != e.end)
+        problems << QStringLiteral("end requested: %1").arg(TApplication::instance()->endRequested());
     return problems;
 }
 
@@ -910,7 +910,7 @@ void TestStress::randomPlayKeepsTheGameConsistent()
         for (const WindowAnswerer::Box &box : answerer_->boxes)
             ++boxTitles_[box.title];
 
-        if (Application::instance()->endRequested())
+        if (TApplication::instance()->endRequested())
             startSession();
         if (step % 100000 == 0)
             qInfo("%llu steps in %lld s", step, clock.elapsed() / 1000);

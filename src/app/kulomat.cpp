@@ -46,7 +46,7 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
     KeepSessionBusFromAutolaunching();
-    Application application(toolkitArgc, toolkitArgv);
+    TApplication application(toolkitArgc, toolkitArgv);
     QCoreApplication::setApplicationName(ApplicationTitle());
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.kulomat"));

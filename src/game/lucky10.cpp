@@ -36,7 +36,7 @@ void PlayLucky10Round()
     s.konto = PayLucky10(s.konto, s.sazka, Lucky10Multiplier(uhodnuto, s.pocet));
 
     for (int p = 1; p <= kDrawnNumbers; ++p) {
-        Label *label = Form1->StripLabel(p);
+        TLabel *label = Form1->StripLabel(p);
         label->setCaption(QString::number(tazena[p - 1]));
         label->setFontColor(TForm1::StripColor(Lucky10StripColour(p, shoda[p - 1] == 1, s.barva)));
     }

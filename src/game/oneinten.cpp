@@ -12,7 +12,7 @@
 
 namespace {
 
-PictureBox *MoodImage(int number)
+TImage *MoodImage(int number)
 {
     switch (number) {
     case 1: return Form1->Image1;
@@ -54,7 +54,7 @@ void PlayOneInTenRound()
     s.tazene = OneInTenDigit(NextRandom());
     Form1->Label5->setCaption(QString::number(s.tazene));
 
-    Label *slot = Form1->StripLabel(s.pozice);
+    TLabel *slot = Form1->StripLabel(s.pozice);
     slot->setCaption(QString::number(s.tazene));
     slot->setFontColor(TForm1::StripColor(OneInTenStripColour(s.barva)));
     const StripPosition next = AdvanceStrip({s.pozice, s.barva});

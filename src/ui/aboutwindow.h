@@ -2,32 +2,32 @@
 
 #include "ui/toolkit/form.h"
 
-class GroupBox;
-class Label;
-class PictureBox;
+class TGroupBox;
+class TLabel;
+class TImage;
 
 // The about box "techinfo", shown modally; a click on its bare surface closes
 // it, a click on a text, the picture or the rule does nothing.
-class TForm4 : public Form
+class TForm4 : public TForm
 {
     Q_OBJECT
 public:
     TForm4();
 
-    Label *Label1;
-    Label *Label2;   // declared by the layout, never placed: empty and hidden
-    Label *Label3;   // likewise
-    PictureBox *Image1;
-    Label *Label4;
-    Label *Label5;
-    Label *Label6;
-    Label *Label7;
-    Label *Label8;
-    GroupBox *GroupBox1;
-    Label *Label9;
-    Label *Label10;
-    Label *Label11;
-    Label *Label12;
+    TLabel *Label1;
+    TLabel *Label2;   // declared by the layout, never placed: empty and hidden
+    TLabel *Label3;   // likewise
+    TImage *Image1;
+    TLabel *Label4;
+    TLabel *Label5;
+    TLabel *Label6;
+    TLabel *Label7;
+    TLabel *Label8;
+    TGroupBox *GroupBox1;
+    TLabel *Label9;
+    TLabel *Label10;
+    TLabel *Label11;
+    TLabel *Label12;
 
     void FormCreate();
     void FormClick();

@@ -27,7 +27,7 @@ bool IsBlank(const QString &text)
 class AccessibleLabel : public QAccessibleWidget
 {
 public:
-    explicit AccessibleLabel(Label *label)
+    explicit AccessibleLabel(TLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
@@ -36,7 +36,7 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        return static_cast<Label *>(widget())->accessibleText();
+        return static_cast<TLabel *>(widget())->accessibleText();
     }
 };
 
@@ -44,7 +44,7 @@ public:
 class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface
 {
 public:
-    explicit AccessiblePicture(PictureBox *box)
+    explicit AccessiblePicture(TImage *box)
         : QAccessibleWidget(box, QAccessible::Graphic)
     {
     }
@@ -61,24 +61,24 @@ public:
     {
         // The box shows the picture's top-left part, unscaled, in the
         // window's pixels whatever the screen's ratio.
-        const QImage &picture = static_cast<PictureBox *>(widget())->picture();
+        const QImage &picture = static_cast<TImage *>(widget())->picture();
         return picture.deviceIndependentSize().toSize().boundedTo(widget()->size());
     }
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
-// One cell of a StringGrid. Cells of the top row are the column headers.
+// One cell of a TStringGrid. Cells of the top row are the column headers.
 class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    AccessibleGridCell(StringGrid *grid, int column, int row)
+    AccessibleGridCell(TStringGrid *grid, int column, int row)
         : grid_(grid)
         , column_(column)
         , row_(row)
     {
     }
 
-    const StringGrid *grid() const { return grid_.data(); }
+    const TStringGrid *grid() const { return grid_.data(); }
     int column() const { return column_; }
     int row() const { return row_; }
 
@@ -155,18 +155,18 @@ public:
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
-    QPointer<StringGrid> grid_;
+    QPointer<TStringGrid> grid_;
     int column_;
     int row_;
 };
 
-// A StringGrid reads as a table. Its children are all its cells row by row,
+// A TStringGrid reads as a table. Its children are all its cells row by row,
 // child index row * columnCount() + column, the header row first; as a table
 // it has the rows below the header, whose column headers are the top row.
 class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit AccessibleGrid(StringGrid *grid)
+    explicit AccessibleGrid(TStringGrid *grid)
         : QAccessibleWidget(grid, QAccessible::Table)
     {
     }
@@ -252,7 +252,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 private:
-    StringGrid *grid() const { return static_cast<StringGrid *>(widget()); }
+    TStringGrid *grid() const { return static_cast<TStringGrid *>(widget()); }
 
     bool showsContent() const
     {
@@ -268,22 +268,22 @@ private:
 
 QAccessibleInterface *ToolkitInterface(const QString &className, QObject *object)
 {
-    // A Form is a top-level window; a plain QWidget would read as a client area.
-    if (className == QLatin1String("Form"))
-        if (auto *form = qobject_cast<Form *>(object))
+    // A TForm is a top-level window; a plain QWidget would read as a client area.
+    if (className == QLatin1String("TForm"))
+        if (auto *form = qobject_cast<TForm *>(object))
             return new QAccessibleWidget(form, QAccessible::Window);
-    if (className == QLatin1String("Label"))
-        if (auto *label = qobject_cast<Label *>(object))
+    if (className == QLatin1String("TLabel"))
+        if (auto *label = qobject_cast<TLabel *>(object))
             return new AccessibleLabel(label);
-    if (className == QLatin1String("PictureBox"))
-        if (auto *box = qobject_cast<PictureBox *>(object))
+    if (className == QLatin1String("TImage"))
+        if (auto *box = qobject_cast<TImage *>(object))
             return new AccessiblePicture(box);
     // A group box without a caption is drawn as a thin rule.
-    if (className == QLatin1String("GroupBox"))
-        if (auto *box = qobject_cast<GroupBox *>(object); box && box->caption().isEmpty())
+    if (className == QLatin1String("TGroupBox"))
+        if (auto *box = qobject_cast<TGroupBox *>(object); box && box->caption().isEmpty())
             return new QAccessibleWidget(box, QAccessible::Separator);
-    if (className == QLatin1String("StringGrid"))
-        if (auto *grid = qobject_cast<StringGrid *>(object))
+    if (className == QLatin1String("TStringGrid"))
+        if (auto *grid = qobject_cast<TStringGrid *>(object))
             return new AccessibleGrid(grid);
     return nullptr;
 }
@@ -308,7 +308,7 @@ QString StripSlotName(int slot, const QString &caption, bool hit)
 }
 
 // The digit grid: the header gives the digit, the row below how often it came up.
-QString DigitCellName(const StringGrid *grid, int column, int row)
+QString DigitCellName(const TStringGrid *grid, int column, int row)
 {
     const QString text = grid->cell(column, row);
     bool isDigit = false;
@@ -404,35 +404,35 @@ void DescribeMainWindow(TForm1 *f)
     f->CSpinEdit1->setAccessibleDescription(QStringLiteral("v dolarech, šipkou nahoru a dolů po 10"));
 
     // The values read together with what they are.
-    Label *balance = f->Label3;
+    TLabel *balance = f->Label3;
     balance->setAccessibleNameFunction([balance] { return Captioned(QStringLiteral("konto"), balance->caption(), QStringLiteral("$")); });
     balance->setAccessibleDescription(QStringLiteral("zůstatek na kontě"));
-    Label *generator = f->Label5;
-    Label *generatorCaption = f->Label4;
+    TLabel *generator = f->Label5;
+    TLabel *generatorCaption = f->Label4;
     generator->setAccessibleNameFunction([generator, generatorCaption] {
         return Captioned(WithoutColon(generatorCaption->caption()), generator->caption());
     });
-    Label *profit = f->Label30;
+    TLabel *profit = f->Label30;
     profit->setAccessibleNameFunction([profit] { return Captioned(QStringLiteral("zisk"), profit->caption(), QStringLiteral("$")); });
-    Label *prize = f->Label35;
+    TLabel *prize = f->Label35;
     prize->setAccessibleNameFunction([prize] { return Captioned(QStringLiteral("výhra"), prize->caption(), QStringLiteral("$")); });
-    Label *won = f->Label27;
+    TLabel *won = f->Label27;
     won->setAccessibleNameFunction([won] { return Captioned(QStringLiteral("vyhraná kola"), won->caption()); });
-    Label *lost = f->Label28;
+    TLabel *lost = f->Label28;
     lost->setAccessibleNameFunction([lost] { return Captioned(QStringLiteral("prohraná kola"), lost->caption()); });
-    Label *ticked = f->Label33;
+    TLabel *ticked = f->Label33;
     ticked->setAccessibleNameFunction([ticked] { return TickedCountName(ticked->caption()); });
 
     // A slot reads "pozice 3: 45", and ", uhodnuto" while it shows a hit in
     // the hit colour.
     for (int slot = 1; slot <= 20; ++slot) {
-        Label *label = f->StripLabel(slot);
+        TLabel *label = f->StripLabel(slot);
         label->setAccessibleNameFunction([label, slot] {
             return StripSlotName(slot, label->caption(), label->fontColor() == TForm1::StripColor(StripColour::Green));
         });
     }
 
-    StringGrid *grid = f->StringGrid1;
+    TStringGrid *grid = f->StringGrid1;
     grid->setAccessibleName(QStringLiteral("četnost číslic"));
     grid->setAccessibleDescription(QStringLiteral("kolikrát padla která číslice ve hře 1 : 10"));
     grid->setCellNameFunction([grid](int column, int row) { return DigitCellName(grid, column, row); });

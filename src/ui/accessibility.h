@@ -8,9 +8,9 @@ class TForm4;
 // own controls and the Czech names and descriptions of the game's controls.
 // Nothing here changes what a window shows.
 
-// Installs the accessible interfaces of the toolkit's controls: a PictureBox is
-// a graphic, a StringGrid a table whose children are its cells, a Label is
-// static text that may take its name from a function, a GroupBox without a
+// Installs the accessible interfaces of the toolkit's controls: a TImage is
+// a graphic, a TStringGrid a table whose children are its cells, a TLabel is
+// static text that may take its name from a function, a TGroupBox without a
 // caption a separator. Windows call it before
 // they build their controls; further calls do nothing.
 void InstallAccessibility();

@@ -14,30 +14,30 @@ namespace {
 constexpr int kCaptionRight = 52;
 constexpr int kAddressLeft = 56;
 
-Label *Caption(const QString &name, GroupBox *box, int top, const QString &text)
+TLabel *Caption(const QString &name, TGroupBox *box, int top, const QString &text)
 {
-    auto *label = new Label(name, box, {0, top}, text, WindowFont(), clWindowText());
+    auto *label = new TLabel(name, box, {0, top}, text, WindowFont(), clWindowText());
     label->anchorRightEdge(kCaptionRight);
     return label;
 }
 
 // The addresses are only shown, never opened.
-Label *Address(const QString &name, GroupBox *box, int top, const QString &address)
+TLabel *Address(const QString &name, TGroupBox *box, int top, const QString &address)
 {
-    return new Label(name, box, {kAddressLeft, top}, address, WindowFont(), clNavy);
+    return new TLabel(name, box, {kAddressLeft, top}, address, WindowFont(), clNavy);
 }
 
 } // namespace
 
 TForm2::TForm2()
-    : Form(QStringLiteral("Form2"), QStringLiteral("o hře"), QPoint(248, 96), QSize(428, 109), Border::None)
+    : TForm(QStringLiteral("Form2"), QStringLiteral("o hře"), QPoint(248, 96), QSize(428, 109), Border::None)
 {
     InstallAccessibility();
     setBackground(clBtnFace());
     setFont(WindowFont());
     // The hand shows over the whole window, the texts included.
     setCursor(Qt::PointingHandCursor);
-    GroupBox1 = new GroupBox(QStringLiteral("GroupBox1"), this, {33, 8, 361, 89}, QStringLiteral("Šťastných 10"),
+    GroupBox1 = new TGroupBox(QStringLiteral("GroupBox1"), this, {33, 8, 361, 89}, QStringLiteral("Šťastných 10"),
                              WindowFont(), clWindowText());
     GroupBox1->hide();
 
@@ -54,7 +54,7 @@ TForm2::TForm2()
     Label1 = Caption(QStringLiteral("Label1"), GroupBox1, 68, QStringLiteral("výsledky:"));
     Label2 = Address(QStringLiteral("Label2"), GroupBox1, 68, QStringLiteral("https://www.example.org/stastnych10/vysledky/"));
 
-    connect(this, &Form::clicked, this, &TForm2::FormClick);
+    connect(this, &TForm::clicked, this, &TForm2::FormClick);
     connect(new SurfaceClicks(GroupBox1), &SurfaceClicks::clicked, this, &TForm2::GroupBox1Click);
 }
 

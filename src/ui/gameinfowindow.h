@@ -2,26 +2,26 @@
 
 #include "ui/toolkit/form.h"
 
-class GroupBox;
-class Label;
+class TGroupBox;
+class TLabel;
 
 // Where to read more about "Šťastných 10": four captions with web addresses.
 // Borderless and modeless; a click anywhere but on a text hides it.
-class TForm2 : public Form
+class TForm2 : public TForm
 {
     Q_OBJECT
 public:
     TForm2();
 
-    GroupBox *GroupBox1;
-    Label *Label9;    // "statistika:"
-    Label *Label10;   // "info:"
-    Label *Label11;   // the game's main page
-    Label *Label12;   // the charts of past results
-    Label *Label13;   // "pravidla:"
-    Label *Label14;   // the rules
-    Label *Label1;    // "výsledky:"
-    Label *Label2;    // the results
+    TGroupBox *GroupBox1;
+    TLabel *Label9;    // "statistika:"
+    TLabel *Label10;   // "info:"
+    TLabel *Label11;   // the game's main page
+    TLabel *Label12;   // the charts of past results
+    TLabel *Label13;   // "pravidla:"
+    TLabel *Label14;   // the rules
+    TLabel *Label1;    // "výsledky:"
+    TLabel *Label2;    // the results
 
     void FormClick();
     void GroupBox1Click();

@@ -5,19 +5,19 @@
 
 #include <array>
 
-class GroupBox;
-class Label;
-class PictureBox;
+class TGroupBox;
+class TLabel;
+class TImage;
 class QCheckBox;
 class QPushButton;
-class RadioGroup;
-class SpeedButton;
-class SpinEdit;
-class StringGrid;
+class TRadioGroup;
+class TSpeedButton;
+class TCSpinEdit;
+class TStringGrid;
 
 // The main window: the game itself. The handlers read and change GameState and
 // update the controls by name; the game functions reach them through Form1.
-class TForm1 : public Form
+class TForm1 : public TForm
 {
     Q_OBJECT
 public:
@@ -27,55 +27,55 @@ public:
     // Number board box of number n, 1..80.
     QCheckBox *CheckBox(int n) const { return CheckBoxes[n - 1]; }
     // Strip label of slot 1..20: slot 1 is Label7, slot 20 is Label26.
-    Label *StripLabel(int slot) const { return StripLabels[slot - 1]; }
+    TLabel *StripLabel(int slot) const { return StripLabels[slot - 1]; }
     // The colour a number in the strip is written in.
     static QColor StripColor(StripColour colour);
 
-    GroupBox *GroupBox1;
+    TGroupBox *GroupBox1;
     QPushButton *Button1;
-    RadioGroup *RadioGroup1;
-    Label *Label4;
-    Label *Label5;
-    Label *Label1;
-    SpinEdit *CSpinEdit1;
-    GroupBox *GroupBox2;
-    std::array<Label *, 20> StripLabels{};   // Label7 .. Label26
-    GroupBox *GroupBox3;
-    StringGrid *StringGrid1;
+    TRadioGroup *RadioGroup1;
+    TLabel *Label4;
+    TLabel *Label5;
+    TLabel *Label1;
+    TCSpinEdit *CSpinEdit1;
+    TGroupBox *GroupBox2;
+    std::array<TLabel *, 20> StripLabels{};   // Label7 .. Label26
+    TGroupBox *GroupBox3;
+    TStringGrid *StringGrid1;
     QPushButton *Button3;
-    GroupBox *GroupBox7;
-    Label *Label2;
-    Label *Label3;
-    Label *Label6;
-    Label *Label27;
-    Label *Label28;
-    PictureBox *Image3;
-    PictureBox *Image4;
-    PictureBox *Image1;
-    PictureBox *Image2;
-    PictureBox *Image5;
-    PictureBox *Image6;
-    Label *Label29;
-    Label *Label30;
-    Label *Label31;
+    TGroupBox *GroupBox7;
+    TLabel *Label2;
+    TLabel *Label3;
+    TLabel *Label6;
+    TLabel *Label27;
+    TLabel *Label28;
+    TImage *Image3;
+    TImage *Image4;
+    TImage *Image1;
+    TImage *Image2;
+    TImage *Image5;
+    TImage *Image6;
+    TLabel *Label29;
+    TLabel *Label30;
+    TLabel *Label31;
     QPushButton *Button4;
     QPushButton *Button5;
     QPushButton *Button6;
     QPushButton *Button7;
-    GroupBox *GroupBox4;
+    TGroupBox *GroupBox4;
     QPushButton *Button8;
-    GroupBox *GroupBox5;
+    TGroupBox *GroupBox5;
     std::array<QCheckBox *, 80> CheckBoxes{};   // CheckBox1 .. CheckBox80
-    Label *Label32;
-    Label *Label33;
-    Label *Label34;
-    Label *Label35;
-    PictureBox *Image7;
-    PictureBox *Image8;
-    SpeedButton *SpeedButton1;
-    SpeedButton *SpeedButton2;
-    SpeedButton *SpeedButton3;
-    SpeedButton *SpeedButton4;
+    TLabel *Label32;
+    TLabel *Label33;
+    TLabel *Label34;
+    TLabel *Label35;
+    TImage *Image7;
+    TImage *Image8;
+    TSpeedButton *SpeedButton1;
+    TSpeedButton *SpeedButton2;
+    TSpeedButton *SpeedButton3;
+    TSpeedButton *SpeedButton4;
 
     void Button1Click();
     void FormCreate();

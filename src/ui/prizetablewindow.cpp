@@ -10,20 +10,20 @@
 TForm3 *Form3 = nullptr;
 
 TForm3::TForm3()
-    : Form(QStringLiteral("Form3"), QStringLiteral("tabulka výher"), QPoint(1, 97), QSize(489, 226),
+    : TForm(QStringLiteral("Form3"), QStringLiteral("tabulka výher"), QPoint(1, 97), QSize(489, 226),
            Border::Single)
 {
     InstallAccessibility();
     setBackground(clBtnFace());
     setFont(WindowFont());
     // The picture is a little larger than its box; the box shows its top-left part.
-    Image1 = new PictureBox(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture);
+    Image1 = new TImage(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture);
     Image1->hide();
-    Label1 = new Label(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(),
+    Label1 = new TLabel(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(),
                        clWindowText());
     DescribePrizeTableWindow(this);
-    connect(Image1, &PictureBox::clicked, this, &TForm3::Image1Click);
-    connect(this, &Form::clicked, this, &TForm3::FormClick);
+    connect(Image1, &TImage::clicked, this, &TForm3::Image1Click);
+    connect(this, &TForm::clicked, this, &TForm3::FormClick);
 }
 
 void TForm3::Image1Click()

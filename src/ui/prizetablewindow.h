@@ -2,19 +2,19 @@
 
 #include "ui/toolkit/form.h"
 
-class Label;
-class PictureBox;
+class TLabel;
+class TImage;
 
 // The prize table: the line "1:10 > 9x" for "1 : 10" or the picture of the
 // Lucky-10 payout table. Modeless; a click into it, beside the line, hides it.
-class TForm3 : public Form
+class TForm3 : public TForm
 {
     Q_OBJECT
 public:
     TForm3();
 
-    PictureBox *Image1;
-    Label *Label1;
+    TImage *Image1;
+    TLabel *Label1;
 
     void Image1Click();
     void FormClick();

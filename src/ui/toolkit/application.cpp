@@ -11,7 +11,7 @@ QString ApplicationTitle()
     return QStringLiteral("Kulomat v. ") + QLatin1String(kVersion);
 }
 
-Application::Application(int &argc, char **argv)
+TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     // The end comes from closing the main window alone, not from the last
@@ -19,7 +19,7 @@ Application::Application(int &argc, char **argv)
     setQuitOnLastWindowClosed(false);
 }
 
-bool Application::notify(QObject *receiver, QEvent *event)
+bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
@@ -31,7 +31,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
-int Application::run()
+int TApplication::run()
 {
     if (endRequested_)
         return 0;
@@ -41,7 +41,7 @@ int Application::run()
     return status;
 }
 
-void Application::requestEnd()
+void TApplication::requestEnd()
 {
     endRequested_ = true;
     // The loop stops once the handler that asked has returned to it.
@@ -52,7 +52,7 @@ void Application::requestEnd()
 void ShowErrorBox(const QString &message)
 {
     // As every message box, none once the end is requested.
-    if (Application::instance()->endRequested())
+    if (TApplication::instance()->endRequested())
         return;
     QString text = message;
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))

@@ -10,10 +10,10 @@ QString ApplicationTitle();
 // The application object. It shows an exception that escapes an event handler
 // in the error box and lets the loop go on, and it keeps the request to end the
 // program that closing the main window makes.
-class Application : public QApplication
+class TApplication : public QApplication
 {
 public:
-    Application(int &argc, char **argv);
+    TApplication(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -28,7 +28,7 @@ public:
     // A new main window begins a new session, whose end is not requested yet.
     void beginSession() { endRequested_ = false; }
 
-    static Application *instance() { return static_cast<Application *>(QCoreApplication::instance()); }
+    static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
 
 private:
     bool endRequested_ = false;

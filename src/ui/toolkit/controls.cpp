@@ -41,7 +41,7 @@ void SetTextColourUnlessInherited(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
+TLabel::TLabel(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
              const QFont &font, const QColor &fontColour)
     : QLabel(parent)
 {
@@ -57,13 +57,13 @@ Label::Label(const QString &objectName, QWidget *parent, QPoint place, const QSt
     setText(caption);
 }
 
-void Label::setCaption(const QString &caption)
+void TLabel::setCaption(const QString &caption)
 {
     setText(caption);
     fitToText();
 }
 
-bool Label::event(QEvent *event)
+bool TLabel::event(QEvent *event)
 {
     const bool handled = QLabel::event(event);
     // The label is polished right before it is first shown: the time to measure.
@@ -72,7 +72,7 @@ bool Label::event(QEvent *event)
     return handled;
 }
 
-void Label::fitToText()
+void TLabel::fitToText()
 {
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
@@ -87,7 +87,7 @@ void Label::fitToText()
         resize(fitting);
 }
 
-void Label::setFontColor(const QColor &colour)
+void TLabel::setFontColor(const QColor &colour)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
@@ -95,7 +95,7 @@ void Label::setFontColor(const QColor &colour)
     nameChanged();
 }
 
-void Label::setBackground(const QColor &colour)
+void TLabel::setBackground(const QColor &colour)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
@@ -103,18 +103,18 @@ void Label::setBackground(const QColor &colour)
     setAutoFillBackground(true);
 }
 
-void Label::anchorRightEdge(int right)
+void TLabel::anchorRightEdge(int right)
 {
     rightEdge_ = right;
     fitToText();
 }
 
-void Label::setAccessibleNameFunction(std::function<QString()> name)
+void TLabel::setAccessibleNameFunction(std::function<QString()> name)
 {
     accessibleNameFunction_ = std::move(name);
 }
 
-QString Label::accessibleText() const
+QString TLabel::accessibleText() const
 {
     if (accessibleNameFunction_)
         return accessibleNameFunction_();
@@ -123,14 +123,14 @@ QString Label::accessibleText() const
     return text();
 }
 
-void Label::nameChanged()
+void TLabel::nameChanged()
 {
     // A name function may read the colour too; QLabel tells of a new text itself.
     if (accessibleNameFunction_)
         NotifyAccessibility(this, QAccessible::NameChanged);
 }
 
-GroupBox::GroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+TGroupBox::TGroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
                    const QFont &font, const QColor &fontColour)
     : QGroupBox(parent)
 {
@@ -142,7 +142,7 @@ GroupBox::GroupBox(const QString &objectName, QWidget *parent, const QRect &plac
     setGeometry(place);
 }
 
-void GroupBox::paintEvent(QPaintEvent *)
+void TGroupBox::paintEvent(QPaintEvent *)
 {
     // The frame starts half a text line down, a white line under a grey one;
     // the caption interrupts its top edge at x 8.
@@ -162,7 +162,7 @@ void GroupBox::paintEvent(QPaintEvent *)
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 
-PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw)
+TImage::TImage(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw)
     : QWidget(parent)
     , draw_(std::move(draw))
 {
@@ -170,7 +170,7 @@ PictureBox::PictureBox(const QString &objectName, QWidget *parent, const QRect &
     setGeometry(place);
 }
 
-const QImage &PictureBox::picture() const
+const QImage &TImage::picture() const
 {
     // A window that moves to a screen of another ratio is painted anew in
     // full, its backing store rebuilt for that ratio; the first paint there
@@ -181,7 +181,7 @@ const QImage &PictureBox::picture() const
     return picture_;
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void TImage::paintEvent(QPaintEvent *)
 {
     // At the box's ratio the picture's device pixels are the screen's, one
     // for one.
@@ -189,13 +189,13 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawImage(QPointF(0, 0), picture());
 }
 
-void PictureBox::mousePressEvent(QMouseEvent *event)
+void TImage::mousePressEvent(QMouseEvent *event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = pressed_ && event->button() == Qt::LeftButton
                        && rect().contains(event->position().toPoint());
@@ -205,7 +205,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-SpeedButton::SpeedButton(const QString &objectName, QWidget *parent, const QRect &place,
+TSpeedButton::TSpeedButton(const QString &objectName, QWidget *parent, const QRect &place,
                          const QString &caption, const QFont &font, const QColor &fontColour)
     : QToolButton(parent)
 {
@@ -218,7 +218,7 @@ SpeedButton::SpeedButton(const QString &objectName, QWidget *parent, const QRect
     setGeometry(place);
 }
 
-SpinEdit::SpinEdit(const QString &objectName, QWidget *parent, const QRect &place, int minimum,
+TCSpinEdit::TCSpinEdit(const QString &objectName, QWidget *parent, const QRect &place, int minimum,
                    int maximum, int increment, int value)
     : QSpinBox(parent)
 {
@@ -231,7 +231,7 @@ SpinEdit::SpinEdit(const QString &objectName, QWidget *parent, const QRect &plac
     setGeometry(place);
 }
 
-void SpinEdit::keyPressEvent(QKeyEvent *event)
+void TCSpinEdit::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
@@ -255,14 +255,14 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     QSpinBox::keyPressEvent(event);
 }
 
-void SpinEdit::wheelEvent(QWheelEvent *event)
+void TCSpinEdit::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
 }
 
-RadioGroup::RadioGroup(const QString &objectName, QWidget *parent, const QRect &place,
+TRadioGroup::TRadioGroup(const QString &objectName, QWidget *parent, const QRect &place,
                        const QString &caption, const QStringList &items, int columns)
-    : GroupBox(objectName, parent, place, caption, parent->font(), parent->palette().color(QPalette::WindowText))
+    : TGroupBox(objectName, parent, place, caption, parent->font(), parent->palette().color(QPalette::WindowText))
     , group_(new QButtonGroup(this))
 {
     // Items fill the area under the caption column by column, in equal cells.
@@ -271,7 +271,7 @@ RadioGroup::RadioGroup(const QString &objectName, QWidget *parent, const QRect &
     const int columnWidth = (width() - 16) / columns;
     const int rowHeight = (height() - top - 4) / rows;
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new RadioItem(items.at(i), this);
+        auto *button = new TRadioItem(items.at(i), this);
         button->setObjectName(objectName + QStringLiteral("Item") + QString::number(i));
         button->setGeometry(8 + (i / rows) * columnWidth, top + (i % rows) * rowHeight, columnWidth, rowHeight);
         group_->addButton(button, i);
@@ -280,17 +280,17 @@ RadioGroup::RadioGroup(const QString &objectName, QWidget *parent, const QRect &
     setItemIndex(0);
 }
 
-int RadioGroup::itemIndex() const
+int TRadioGroup::itemIndex() const
 {
     return group_->checkedId();
 }
 
-void RadioGroup::setItemIndex(int index)
+void TRadioGroup::setItemIndex(int index)
 {
     items_.at(index)->setChecked(true);
 }
 
-StringGrid::StringGrid(const QString &objectName, QWidget *parent, const QRect &place, int columns,
+TStringGrid::TStringGrid(const QString &objectName, QWidget *parent, const QRect &place, int columns,
                        int rows, int cellWidth, int cellHeight)
     : QWidget(parent)
     , columns_(columns)
@@ -305,12 +305,12 @@ StringGrid::StringGrid(const QString &objectName, QWidget *parent, const QRect &
     setGeometry(place);
 }
 
-QString StringGrid::cell(int column, int row) const
+QString TStringGrid::cell(int column, int row) const
 {
     return cells_.at(row * columns_ + column);
 }
 
-void StringGrid::setCell(int column, int row, const QString &text)
+void TStringGrid::setCell(int column, int row, const QString &text)
 {
     QString &cell = cells_[row * columns_ + column];
     if (cell == text)
@@ -321,22 +321,22 @@ void StringGrid::setCell(int column, int row, const QString &text)
     NotifyAccessibility(this, QAccessible::NameChanged, row * columns_ + column);
 }
 
-void StringGrid::setCellNameFunction(std::function<QString(int column, int row)> name)
+void TStringGrid::setCellNameFunction(std::function<QString(int column, int row)> name)
 {
     cellNameFunction_ = std::move(name);
 }
 
-QString StringGrid::cellName(int column, int row) const
+QString TStringGrid::cellName(int column, int row) const
 {
     return cellNameFunction_ ? cellNameFunction_(column, row) : cell(column, row);
 }
 
-QRect StringGrid::cellRect(int column, int row) const
+QRect TStringGrid::cellRect(int column, int row) const
 {
     return QRect(column * (cellWidth_ + 1), row * (cellHeight_ + 1), cellWidth_, cellHeight_);
 }
 
-void StringGrid::paintEvent(QPaintEvent *)
+void TStringGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), clSilver);   // what shows between the cells are the lines
@@ -356,7 +356,7 @@ void StringGrid::paintEvent(QPaintEvent *)
     }
 }
 
-void StringGrid::mousePressEvent(QMouseEvent *event)
+void TStringGrid::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     const int column = pos.x() / (cellWidth_ + 1);

@@ -17,11 +17,11 @@ class QButtonGroup;
 // edge, or to the left from its right edge once anchored there. It measures
 // its text only once it is about to be shown, and not at all while the text
 // is empty, so that texts nobody sees cost nothing.
-class Label : public QLabel
+class TLabel : public QLabel
 {
     Q_OBJECT
 public:
-    Label(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
+    TLabel(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
           const QFont &font, const QColor &fontColour);
 
     void setCaption(const QString &caption);
@@ -54,11 +54,11 @@ private:
 
 // A group box with a classic etched frame and its caption in the frame's top
 // edge, in the box's font and font colour. Its children are placed by hand.
-class GroupBox : public QGroupBox
+class TGroupBox : public QGroupBox
 {
     Q_OBJECT
 public:
-    GroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+    TGroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
              const QFont &font, const QColor &fontColour);
 
     void setCaption(const QString &caption) { setTitle(caption); }
@@ -69,13 +69,13 @@ protected:
 };
 
 // Draws a picture for a device pixel ratio: an image of that many device
-// pixels per pixel of the window, carrying the ratio. A PictureBox given one
+// pixels per pixel of the window, carrying the ratio. A TImage given one
 // calls it only when it needs the picture.
 using PictureDrawer = std::function<QImage(qreal devicePixelRatio)>;
 
 // A picture drawn at its top-left corner in its own size, neither scaled nor
 // centred. It takes the clicks on it; clicked() reports them.
-class PictureBox : public QWidget
+class TImage : public QWidget
 {
     Q_OBJECT
 public:
@@ -84,7 +84,7 @@ public:
     // costs no drawing. It is drawn for the device pixel ratio of the screen
     // the box is on, and drawn anew when the box next needs it on a screen of
     // another ratio.
-    PictureBox(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw);
+    TImage(const QString &objectName, QWidget *parent, const QRect &place, PictureDrawer draw);
 
     // The picture for the box's present ratio; its size in the window's
     // pixels is its deviceIndependentSize().
@@ -105,21 +105,21 @@ private:
 };
 
 // A flat button that never takes the keyboard focus.
-class SpeedButton : public QToolButton
+class TSpeedButton : public QToolButton
 {
     Q_OBJECT
 public:
-    SpeedButton(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+    TSpeedButton(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
                 const QFont &font, const QColor &fontColour);
 };
 
 // A number field whose value changes only by its arrows and the Up and Down
 // keys, one step at a time and clamped to its limits; typing is refused with a beep.
-class SpinEdit : public QSpinBox
+class TCSpinEdit : public QSpinBox
 {
     Q_OBJECT
 public:
-    SpinEdit(const QString &objectName, QWidget *parent, const QRect &place, int minimum, int maximum,
+    TCSpinEdit(const QString &objectName, QWidget *parent, const QRect &place, int minimum, int maximum,
              int increment, int value);
 
 protected:
@@ -128,11 +128,11 @@ protected:
 };
 
 // A group box of radio buttons laid out column by column, one always selected.
-class RadioGroup : public GroupBox
+class TRadioGroup : public TGroupBox
 {
     Q_OBJECT
 public:
-    RadioGroup(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
+    TRadioGroup(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
                const QStringList &items, int columns);
 
     int itemIndex() const;
@@ -147,11 +147,11 @@ private:
 
 // A grid of text cells of equal size with one-pixel lines after every column and
 // row, the top row a fixed header. Clicks only move the current cell.
-class StringGrid : public QWidget
+class TStringGrid : public QWidget
 {
     Q_OBJECT
 public:
-    StringGrid(const QString &objectName, QWidget *parent, const QRect &place, int columns, int rows,
+    TStringGrid(const QString &objectName, QWidget *parent, const QRect &place, int columns, int rows,
                int cellWidth, int cellHeight);
 
     int columnCount() const { return columns_; }
@@ -184,7 +184,7 @@ private:
 
 // A check box that takes a click anywhere in its rectangle, not only on the
 // box and its text.
-class CheckBox : public QCheckBox
+class TCheckBox : public QCheckBox
 {
     Q_OBJECT
 public:
@@ -194,8 +194,8 @@ protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
-// An item of a RadioGroup: like a check box, it takes a click anywhere in its cell.
-class RadioItem : public QRadioButton
+// An item of a TRadioGroup: like a check box, it takes a click anywhere in its cell.
+class TRadioItem : public QRadioButton
 {
     Q_OBJECT
 public:

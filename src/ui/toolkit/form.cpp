@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 
-Form::Form(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
+TForm::TForm(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
            Border border)
 {
     setObjectName(objectName);
@@ -25,10 +25,10 @@ Form::Form(const QString &objectName, const QString &caption, QPoint place, QSiz
     setWindowFlags(flags);
     setFixedSize(clientSize);
     move(place);
-    connect(new SurfaceClicks(this), &SurfaceClicks::clicked, this, &Form::clicked);
+    connect(new SurfaceClicks(this), &SurfaceClicks::clicked, this, &TForm::clicked);
 }
 
-void Form::setBackground(const QColor &colour)
+void TForm::setBackground(const QColor &colour)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
@@ -36,26 +36,26 @@ void Form::setBackground(const QColor &colour)
     setAutoFillBackground(true);
 }
 
-void Form::setMainForm(bool main)
+void TForm::setMainForm(bool main)
 {
     mainForm_ = main;
     if (main)
-        Application::instance()->beginSession();
+        TApplication::instance()->beginSession();
 }
 
-void Form::setDefaultButton(QPushButton *button)
+void TForm::setDefaultButton(QPushButton *button)
 {
     defaultButton_ = button;
     button->setDefault(true);
 }
 
-void Form::setOuterSize(QSize outer)
+void TForm::setOuterSize(QSize outer)
 {
     outerSize_ = outer;
     applyOuterSize();
 }
 
-void Form::applyOuterSize()
+void TForm::applyOuterSize()
 {
     if (!outerSize_.isValid())
         return;
@@ -68,7 +68,7 @@ void Form::applyOuterSize()
         setFixedSize(client);
 }
 
-void Form::applyPlacement()
+void TForm::applyPlacement()
 {
     QWindow *window = windowHandle();
     if (!window || fitting_ == Fitting::Done)
@@ -104,7 +104,7 @@ void Form::applyPlacement()
     fitting_ = fitting_ == Fitting::BeforeShow && framedLater ? Fitting::AwaitingFrame : Fitting::Done;
 }
 
-bool Form::event(QEvent *event)
+bool TForm::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -130,7 +130,7 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool Form::focusNextPrevChild(bool next)
+bool TForm::focusNextPrevChild(bool next)
 {
     // Qt asks here where the focus goes when the focused control is disabled;
     // it stays. A hidden control, or a Tab pressed on a disabled one, moves it on.
@@ -140,14 +140,14 @@ bool Form::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-void Form::showAndRaise()
+void TForm::showAndRaise()
 {
     show();
     raise();
     activateWindow();
 }
 
-void Form::showModal()
+void TForm::showModal()
 {
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -159,7 +159,7 @@ void Form::showModal()
     setWindowModality(Qt::NonModal);
 }
 
-void Form::keyPressEvent(QKeyEvent *event)
+void TForm::keyPressEvent(QKeyEvent *event)
 {
     // A focused push button answers Enter itself; anything else that lets
     // Enter pass on ends here, at the default button.
@@ -173,11 +173,11 @@ void Form::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void Form::closeEvent(QCloseEvent *event)
+void TForm::closeEvent(QCloseEvent *event)
 {
     if (mainForm_) {
         // The main window stays on screen until the loop has stopped.
-        Application::instance()->requestEnd();
+        TApplication::instance()->requestEnd();
         event->ignore();
         return;
     }

@@ -18,7 +18,7 @@ enum class Border { Single, None };
 // Disabling the focused control leaves the focus where it is, as on a desktop
 // where disabling a control does not move the focus: the control has it again
 // when it is enabled, and Tab still moves on from it meanwhile.
-class Form : public QWidget
+class TForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
     // of the area inside the frame; the user cannot resize the window. Where
     // the place would put part of the window outside its screen's available
     // area, the first showing moves it the least distance that makes it whole.
-    Form(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
+    TForm(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
          Border border);
 
     void setBackground(const QColor &colour);

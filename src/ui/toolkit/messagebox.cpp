@@ -8,7 +8,7 @@
 
 void ShowMessageBox(QWidget *owner, const QString &text, const QString &caption, MessageIcon icon)
 {
-    if (Application::instance()->endRequested())
+    if (TApplication::instance()->endRequested())
         return;
     QMessageBox::Icon boxIcon = QMessageBox::Information;
     switch (icon) {
