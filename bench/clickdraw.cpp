@@ -10,7 +10,10 @@
 // other at the same place; each click raises the window it is meant for.
 //
 // One measurement runs from the moment the button's release is sent to the X
-// server to the first drawing into the digit's area (as XDamage reports it).
+// server to the first drawing into the digit's area (as XDamage reports it),
+// or into the game's grid of digit counts: when the game draws the same digit
+// twice in a row, the big digit stays as it is and the digit's count shows
+// the round.
 // Before that the pointer is moved onto the button and pressed, and each step
 // waits until the window keeps still for 100 ms, so that only the release
 // and what follows from it are measured. The game is first put into
@@ -50,6 +53,7 @@ constexpr int kWindowY = 95;
 constexpr int kOneInTenX = 456 + 36, kOneInTenY = 16 + 8;   // the middle of "1 : 10"
 constexpr int kLosujX = 456 + 36, kLosujY = 200 + 16;       // the middle of Losuj
 constexpr XRectangle kDigit{440, 256, 60, 46};               // the drawn digit, big
+constexpr XRectangle kCounts{15, 306, 210, 42};              // the game's grid of digit counts
 
 constexpr auto kQuiet = milliseconds(100);
 constexpr auto kAfterRound = milliseconds(800);
@@ -148,7 +152,7 @@ double ClickLosuj(const DamageWatch &damage, Program &program)
     XEvent event;
     XRectangle area;
     while (NextEvent(display, event, released + std::chrono::seconds(5)))
-        if (damage.of(event, program.window, &area) && Overlap(area, kDigit))
+        if (damage.of(event, program.window, &area) && (Overlap(area, kDigit) || Overlap(area, kCounts)))
             return Milliseconds(Clock::now() - released);
     Fail("a click on Losuj drew no digit within 5 s", program);
 }

@@ -55,7 +55,7 @@ void LabelTest::sizeFollowsCaptionsAndFont()
     QWidget parent;
     parent.setFont(WindowFont());
     TLabel label(QStringLiteral("Label1"), &parent, {8, 16}, QString(), Verdana(13), Qt::black);
-    parent.ensurePolished();   // as when it is first shown
+    parent.show();   // labels measure their texts on screen
     QCOMPARE(label.size(), TextSize(label.font(), QString()));
     for (const QString &step : std::as_const(steps)) {
         if (step.startsWith(QLatin1String("font:")))
@@ -65,10 +65,17 @@ void LabelTest::sizeFollowsCaptionsAndFont()
         QCOMPARE(label.size(), TextSize(label.font(), label.caption()));
         QCOMPARE(label.pos(), QPoint(8, 16));
     }
-    // A label added later measures once it is about to be shown.
+    // A label added later measures once it is shown; one whose box is hidden
+    // measures when the box comes on screen.
     TLabel other(QStringLiteral("Label2"), &parent, {0, 0}, steps.last(), label.font(), Qt::black);
-    other.ensurePolished();
+    other.show();
     QCOMPARE(other.size(), TextSize(other.font(), other.caption()));
+    QWidget box(&parent);
+    box.hide();
+    TLabel inBox(QStringLiteral("Label3"), &box, {0, 0}, QString(), label.font(), Qt::black);
+    inBox.setCaption(steps.first());
+    box.show();
+    QCOMPARE(inBox.size(), TextSize(inBox.font(), inBox.caption()));
 }
 
 void LabelTest::numbersMeasureAsShapedText_data()
@@ -89,7 +96,7 @@ void LabelTest::numbersMeasureAsShapedText()
     QFETCH(QFont, font);
     QWidget parent;
     TLabel label(QStringLiteral("Label3"), &parent, {8, 40}, QString(), font, Qt::black);
-    parent.ensurePolished();
+    parent.show();
     int balance = 1000;
     for (int round = 0; round < 400; ++round) {
         balance += round % 3 == 0 ? 9 * (10 + round) : -(10 * round);
@@ -111,7 +118,7 @@ void LabelTest::anchoredLabelKeepsItsRightEdge()
     QWidget parent;
     TLabel label(QStringLiteral("Label9"), &parent, {0, 36}, QStringLiteral("statistika:"), WindowFont(), Qt::black);
     label.anchorRightEdge(52);
-    parent.ensurePolished();
+    parent.show();
     for (const QString &text : {QStringLiteral("statistika:"), QStringLiteral("info:"), QStringLiteral("výsledky:")}) {
         label.setCaption(text);
         QCOMPARE(label.size(), TextSize(label.font(), text));
@@ -155,7 +162,7 @@ void LabelTest::ownColourLooksLikeQLabel()
     QPalette pal = plain.palette();
     pal.setColor(QPalette::WindowText, colour);
     plain.setPalette(pal);
-    window.ensurePolished();
+    window.show();
     plain.setGeometry(QRect(QPoint(4, 44), label.size()));
     plain.setEnabled(enabled);
 

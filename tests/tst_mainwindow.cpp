@@ -204,7 +204,13 @@ void MainWindowTest::noTextIsClipped()
     for (int n = 1; n <= 80; ++n)
         f->CheckBox(n)->setChecked(true);   // give Label33 its widest usual text, "80"
     f->Label3->setCaption(QStringLiteral("-199999000"));
-    f->ensurePolished();   // as when shown: labels measure their texts then
+    // Labels measure their texts on screen: the window, the Lucky-10 panel and
+    // the labels a round shows.
+    f->show();
+    f->Button5Click();
+    for (TLabel *label : {f->Label27, f->Label28, f->Label35})
+        label->show();
+    f->Label35->setCaption(QStringLiteral("200000000"));
 
     for (auto *label : f->findChildren<QLabel *>()) {
         if (label->text().isEmpty())

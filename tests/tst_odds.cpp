@@ -219,6 +219,51 @@ private slots:
         QCOMPARE(oneThread.oneInTen.rounds, std::uint64_t(2000));
     }
 
+    // Progress is reported on the way, counting up to rounds x 11 with the
+    // time since the start, and watching does not change what is played.
+    // Reports come about four times a second, so a run of a second or more
+    // is likely, not certain, to see some; their number is printed.
+    void simulationReportsProgressWithoutChangingTheResult()
+    {
+        constexpr std::uint64_t rounds = 600000;
+        constexpr std::uint32_t seed = 31;
+        constexpr std::uint64_t total = rounds * 11;
+        int calls = 0;
+        std::uint64_t lastDone = 0;
+        double lastSeconds = 0;
+        QStringList problems;
+        const Simulation watched = SimulateAll(rounds, seed, 1, [&](std::uint64_t done, std::uint64_t all, double seconds) {
+            ++calls;
+            const QString at = QStringLiteral("call %1 (%2 of %3 after %4 s): ").arg(calls).arg(done).arg(all).arg(seconds);
+            if (all != total)
+                problems << at + QStringLiteral("total is not %1").arg(total);
+            if (done > all)
+                problems << at + QStringLiteral("more done than in all");
+            if (done < lastDone)
+                problems << at + QStringLiteral("fewer done than the %1 before").arg(lastDone);
+            if (seconds < lastSeconds || seconds < 0)
+                problems << at + QStringLiteral("earlier than the %1 s before").arg(lastSeconds);
+            lastDone = done;
+            lastSeconds = seconds;
+        });
+        qInfo("progress reported %d times, last %llu of %llu rounds after %.3f s", calls,
+              static_cast<unsigned long long>(lastDone), static_cast<unsigned long long>(total), lastSeconds);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        const Simulation plain = SimulateAll(rounds, seed, 2);
+        QCOMPARE(watched.seed, plain.seed);
+        for (int t = 1; t <= kMaxTicked; ++t) {
+            QCOMPARE(watched.lucky10[t].ticked, t);
+            QCOMPARE(watched.lucky10[t].ticked, plain.lucky10[t].ticked);
+            QCOMPARE(watched.lucky10[t].rounds, rounds);
+            QCOMPARE(watched.lucky10[t].rounds, plain.lucky10[t].rounds);
+            QCOMPARE(watched.lucky10[t].hitCounts, plain.lucky10[t].hitCounts);
+        }
+        QCOMPARE(watched.oneInTen.rounds, rounds);
+        QCOMPARE(watched.oneInTen.rounds, plain.oneInTen.rounds);
+        QCOMPARE(watched.oneInTen.hits, plain.oneInTen.hits);
+    }
+
     void simulationAgreesWithExactOdds()
     {
         constexpr std::uint64_t rounds = 400000;

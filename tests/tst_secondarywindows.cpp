@@ -37,11 +37,9 @@ QWidget *Control(TForm *window, const QString &name)
     return window->findChild<QWidget *>(name);
 }
 
-// A point in the control, whose size is known once its window is polished, as
-// it is when shown: labels measure their texts then.
+// A point in the control, whose window is shown: labels measure their texts then.
 QPoint PointIn(QWidget *control, QPoint pos)
 {
-    control->window()->ensurePolished();
     return pos == kCentre ? control->rect().center() : pos;
 }
 
@@ -384,10 +382,10 @@ private slots:
         QFETCH(bool, closes);
         QWidget *control = Control(Form4, target);
         QVERIFY(control);
-        pos = PointIn(control, pos);
         QWidget *hit = nullptr;
         bool upAfterClick = false;
         open(Form4, [&] {
+            pos = PointIn(control, pos);
             hit = HitAt(control, pos);
             ClickAt(control, pos);
             upAfterClick = Form4->isVisible();
@@ -619,7 +617,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, captionText);
         QFETCH(int, top);
-        Form2->ensurePolished();   // as when shown: labels measure their texts then
+        Form1->SpeedButton4Click();   // shown: labels measure their texts then
         auto *captionLabel = Form2->GroupBox1->findChild<TLabel *>(caption);
         auto *addressLabel = Form2->GroupBox1->findChild<TLabel *>(address);
         QVERIFY(captionLabel);

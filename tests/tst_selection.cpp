@@ -71,6 +71,28 @@ void PostClick(QWidget *button, bool byKey)
                                                         Qt::NoButton, Qt::NoModifier));
 }
 
+// Records every move of the keyboard focus in the application while alive,
+// as "from -> to" by object name, "none" for no widget.
+class FocusMoves
+{
+public:
+    FocusMoves()
+    {
+        connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget *from, QWidget *to) {
+            moves << QStringLiteral("%1 -> %2").arg(Name(from), Name(to));
+        });
+    }
+    ~FocusMoves() { QObject::disconnect(connection_); }
+    FocusMoves(const FocusMoves &) = delete;
+    FocusMoves &operator=(const FocusMoves &) = delete;
+
+    QStringList moves;
+
+private:
+    static QString Name(QWidget *widget) { return widget ? widget->objectName() : QStringLiteral("none"); }
+    QMetaObject::Connection connection_;
+};
+
 } // namespace
 
 class TestSelection : public QObject
@@ -396,6 +418,119 @@ private slots:
         f->Button3->setFocus();
         GameButton(f, game == 4 ? 5 : 4)->click();
         QCOMPARE(QApplication::focusWidget(), f->Button3);
+    }
+
+    // The game button pressed with Space disables itself, and the focus goes
+    // from it straight to Losuj, never resting on another control on the way:
+    // also where the other game was chosen before and the pressed button is
+    // reached with Tab past the disabled one.
+    void choosingAGameMovesTheFocusOnce_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("before");   // game chosen first with the mouse, 0 for none
+        QTest::addColumn<int>("tabs");     // from techinfo to the game button
+        QTest::newRow("1 : 10 first") << 4 << 0 << 1;
+        QTest::newRow("Šťastných 10 first") << 5 << 0 << 2;
+        QTest::newRow("1 : 10 after Šťastných 10") << 4 << 5 << 1;
+        QTest::newRow("Šťastných 10 after 1 : 10") << 5 << 4 << 1;
+    }
+    void choosingAGameMovesTheFocusOnce()
+    {
+        QFETCH(int, game);
+        QFETCH(int, before);
+        QFETCH(int, tabs);
+        Session s;
+        TForm1 *f = s.main();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), f->Button3);
+        if (before)
+            GameButton(f, before)->click();
+        QCOMPARE(QApplication::focusWidget(), f->Button3);
+        for (int tab = 0; tab < tabs; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), GameButton(f, game));
+
+        FocusMoves focus;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(GameState.hra, game - 3);
+        QVERIFY(!GameButton(f, game)->isEnabled());
+        QCOMPARE(focus.moves, QStringList{QStringLiteral("Button%1 -> Button8").arg(game)});
+        QCOMPARE(QApplication::focusWidget(), f->Button8);
+    }
+
+    // A Lucky-10 round disables Losuj and the spinner while it plays; Losuj
+    // keeps the focus through the whole round, disabled and enabled again.
+    void focusedLosujKeepsTheFocusThroughALucky10Round()
+    {
+        Session s;
+        TForm1 *f = s.main();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Button5->click();
+        for (int n = 1; n <= 10; ++n)
+            ClickBox(f, n);
+        QCOMPARE(GameState.pocet, 10);
+        f->Button8->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f->Button8);
+        bool disabledDuringRound = false;
+        QWidget *focusDuringRound = nullptr;
+        SetPauseSleep([&](int) {
+            disabledDuringRound = !f->Button8->isEnabled() && !f->CSpinEdit1->isEnabled();
+            focusDuringRound = QApplication::focusWidget();
+        });
+
+        FocusMoves focus;
+        QTest::keyClick(f->Button8, Qt::Key_Space);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(GameState.vyh + GameState.proh, 1);
+        QVERIFY(disabledDuringRound);
+        QCOMPARE(focusDuringRound, f->Button8);
+        QCOMPARE(focus.moves, QStringList());
+        QVERIFY(f->Button8->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f->Button8);
+    }
+
+    // A focused control disabled by something else keeps the focus, but Tab
+    // still moves it on, to the next control of the tab order that can take it.
+    void tabMovesOnFromADisabledFocusedControl_data()
+    {
+        QTest::addColumn<int>("game");   // 0 for none chosen
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("techinfo at start") << 0 << "Button3" << "Button4";
+        QTest::newRow("Losuj in 1 : 10") << 4 << "Button8" << "Button1";
+        QTest::newRow("Losuj in Šťastných 10") << 5 << "Button8" << "CheckBox1";
+        // The radio group takes the focus on its selected item, "0" at start.
+        QTest::newRow("Konec in 1 : 10") << 4 << "Button1" << "RadioGroup1Item0";
+    }
+    void tabMovesOnFromADisabledFocusedControl()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, focused);
+        QFETCH(QString, next);
+        Session s;
+        TForm1 *f = s.main();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        if (game)
+            GameButton(f, game)->click();
+        auto *control = f->findChild<QWidget *>(focused);
+        QVERIFY(control);
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+
+        control->setEnabled(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), control);
+
+        // Through the window, as a key from the keyboard arrives.
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
 
     // Below a balance of 10 the draw request says farewell and asks to end,

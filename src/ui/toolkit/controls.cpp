@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -66,15 +67,15 @@ void TLabel::setCaption(const QString &caption)
 bool TLabel::event(QEvent *event)
 {
     const bool handled = QLabel::event(event);
-    // The label is polished right before it is first shown: the time to measure.
-    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+    // A label is measured when it comes on screen, with its window or its box.
+    if (event->type() == QEvent::Show || event->type() == QEvent::FontChange)
         fitToText();
     return handled;
 }
 
 void TLabel::fitToText()
 {
-    if (!testAttribute(Qt::WA_WState_Polished))
+    if (!isVisible())
         return;
     QSize fitting(0, 0);
     if (!text().isEmpty()) {
@@ -142,7 +143,7 @@ TGroupBox::TGroupBox(const QString &objectName, QWidget *parent, const QRect &pl
     setGeometry(place);
 }
 
-void TGroupBox::paintEvent(QPaintEvent *)
+void TGroupBox::paintEvent(QPaintEvent *event)
 {
     // The frame starts half a text line down, a white line under a grey one;
     // the caption interrupts its top edge at x 8.
@@ -154,7 +155,9 @@ void TGroupBox::paintEvent(QPaintEvent *)
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
     painter.setPen(clGray);
     painter.drawRect(frame.adjusted(0, 0, -2, -2));
-    if (title().isEmpty())
+    // The caption is laid out only when its line is to be painted, not for
+    // every control inside the box that changes.
+    if (title().isEmpty() || !event->region().intersects(QRect(0, 0, width(), textHeight)))
         return;
     const QRect textRect(8, 0, metrics.horizontalAdvance(title()), textHeight);
     painter.fillRect(textRect, palette().color(backgroundRole()));
@@ -336,14 +339,17 @@ QRect TStringGrid::cellRect(int column, int row) const
     return QRect(column * (cellWidth_ + 1), row * (cellHeight_ + 1), cellWidth_, cellHeight_);
 }
 
-void TStringGrid::paintEvent(QPaintEvent *)
+void TStringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), clSilver);   // what shows between the cells are the lines
     painter.setFont(font());
+    // Only the cells to be painted are laid out: a round changes one of twenty.
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
             const QRect r = cellRect(column, row);
+            if (!event->region().intersects(r))
+                continue;
             painter.fillRect(r, row == 0 ? clGray : clWindow());
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

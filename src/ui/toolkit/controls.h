@@ -15,8 +15,8 @@ class QButtonGroup;
 
 // A label that sizes itself to its text, growing to the right from its left
 // edge, or to the left from its right edge once anchored there. It measures
-// its text only once it is about to be shown, and not at all while the text
-// is empty, so that texts nobody sees cost nothing.
+// its text only while it is on screen, and not at all while the text is
+// empty, so that texts nobody sees cost nothing.
 class TLabel : public QLabel
 {
     Q_OBJECT
