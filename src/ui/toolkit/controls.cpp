@@ -55,6 +55,9 @@ TLabel::TLabel(const QString &objectName, QWidget *parent, QPoint place, const Q
     if (fontColor() != fontColour)
         setFontColor(fontColour);
     move(place);
+    // Sized by its text once on screen; a size of its own also keeps Qt from
+    // measuring it by its size hint when it is shown.
+    resize(0, 0);
     setText(caption);
 }
 
