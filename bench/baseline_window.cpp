@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: a bare Qt window of the main window's
 // size and place holding one label, built with the same compiler flags.
 #include <QApplication>

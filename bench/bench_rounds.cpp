@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast a round is played: one "1 : 10" round and one Lucky-10 round on the
 // main window, with every control they update but without the pause after the
 // draw; the bare draw-count-pay path of Lucky 10 without any window; and how

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mapwait PROGRAM [ARGS...]
 //
 // Starts PROGRAM on the X display of DISPLAY and measures the time from the

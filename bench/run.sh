@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run.sh [BUILD_DIR]: runs every benchmark of bench/ against a build and prints
 # one table: each figure, its value (the median; the mean for the CPU time),
 # its spread (smallest and largest value), the baseline where there is one

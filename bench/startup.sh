@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # startup.sh [BUILD_DIR] [RUNS]
 #
 # Start-up of the game against a bare Qt window of the same size and place

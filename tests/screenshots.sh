@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the session of `make screenshots` once and compares every picture it
 # takes, pixel for pixel, with the one committed in docs/screenshots. The game
 # it runs seeds the random generator from a fixed value, so the same windows

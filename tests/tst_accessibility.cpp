@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the windows tell a screen reader through Qt's accessibility interfaces,
 // and a round of each game played with the keyboard alone.
 #include "testsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number board of "Šťastných 10": what ticking and unticking a box keeps
 // in GameState and shows under the board, and what "vyčistit" does.
 

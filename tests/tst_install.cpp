@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Installs the build into a temporary staging directory, as a package build
 // does with DESTDIR, and checks the tree a desktop sees: the programs in the
 // games directory, the desktop entry named by the AppStream id, the icon in

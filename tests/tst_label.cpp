@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's self-sizing label: once it is about to be shown its size
 // follows its text and font however often they change, from its left edge or,
 // aligned right, from its right edge; an empty label takes no room; and a label

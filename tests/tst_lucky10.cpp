@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round of "Šťastných 10": the guard on the number of ticks, the draw, the
 // hits, the payout, the strip and the settlement, and the pure pieces they use.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the player first sees it, its layout, its keys, the
 // farewell and the error box.
 #include "testsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "1 : 10" game: the pure rules of a round (mood picture, history strip,
 // settlement) and whole rounds played through Losuj with a scripted generator.
 

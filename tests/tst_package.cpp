@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the Debian package with CPack into a temporary directory and reads
 // it back with dpkg-deb, without installing it: the file name, the control
 // fields (Depends computed from the programs), the exact list of files with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three secondary windows: the prize table, the game information and the
 // about box. Where they come up, what they show, which clicks hide them, and
 // that the about box holds every other window while it is up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a game with the four game buttons, the stake spinner, and the draw
 // request: what each handler changes, the pause after a round with its
 // hourglass, and the input given during the pause being dropped.

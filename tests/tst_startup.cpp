@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program in this process: start-up, the ways it ends and their exit
 // status, and failures during start-up. Each test runs the program's own entry
 // and drives it from a timer started while the windows are being built.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long random game played on the main window through its own input: mouse
 // clicks and keys chosen by a seeded generator, every message box answered as
 // it comes, and the whole state checked after every step.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kulomat-icon DIR SIZE...: writes the program icon as DIR/<SIZE>x<SIZE>/apps/kulomat.png
 // for each size, in the layout of the hicolor icon theme. It runs during the
 // build, so the installed icons come from the same drawing code as the window

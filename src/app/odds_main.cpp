@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kulomat-odds: prints the odds and the return to player of both games, can
 // check them by playing many rounds, and can draw them as a chart.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart of kulomat-odds: the return and the chance of a win of Lucky 10
 // by ticked count, drawn into an image and saved as PNG.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number board of "Šťastných 10": handlers of the main window.
 #include "game/gamestate.h"
 #include "ui/mainwindow.h"

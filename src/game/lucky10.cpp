@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Lucky-10 round: the stake taken, twenty numbers drawn, the hits paid by
 // the payout table, the strip coloured by hit and phase, and the settlement.
 #include "game/lucky10.h"

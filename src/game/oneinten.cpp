@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "1 : 10" round: one digit drawn, the history strip, the frequency grid,
 // the settlement and the mood pictures.
 #include "game/oneinten.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a game and the draw request: handlers of the main window.
 #include "game/gamestate.h"
 #include "game/lucky10.h"

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Real clicks on every push button of the main window and on every box of the
 # number board: the centre of each control, and on each side its outermost
 # pixel and the one 1 px inside. Each must reach that control, as the player

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The pointer over "&Losuj" while a round is drawn: the draw request sets the
 # hourglass before the round and the default arrow after its 500 ms pause, in
 # both games. The pointer rests on "&Losuj"; e2etool samples the cursor's name

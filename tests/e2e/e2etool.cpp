@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the end-to-end scripts need beyond xdotool and ImageMagick:
 //
 //   e2etool close WINDOW          asks a window to close the way a window

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared helpers of the end-to-end tests, sourced by each test script.
 #
 # Each test runs the real program on a private X server of its own, with no

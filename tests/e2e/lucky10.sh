@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "Šťastných 10": numbers ticked on the board are counted beside it; a draw
 # fills all twenty slots of the strip, hits in green and the other numbers in
 # red and grey by the colour phase; a double click on Losuj plays one round,

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "1 : 10" played for a few rounds: each request of Losuj writes one red digit
 # into the next slot of the strip and shows the digit big, the slots not yet
 # reached keep their start-up look, and the window goes on answering.

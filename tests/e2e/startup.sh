@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up and the two ways to end: the main window comes up alone, in its
 # place and size, on navy; "Konec" says goodbye in a box and ends the program
 # once the box is answered; the close request of a window frame ends it at

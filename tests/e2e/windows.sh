@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The secondary windows, each in its place, opened from the main window and
 # closed by a click: the about window that Enter opens at start-up through the
 # focused default button "techinfo", the prize table with every cell in the

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game under a real window manager, openbox: the main window in its place
 # and size, the keyboard alone playing both games, and the prize table at its
 # outer size of 496x253, frame and title bar included.

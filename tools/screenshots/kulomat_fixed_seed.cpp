@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as it ships, with one difference: the random values come from a
 // generator started from a fixed seed instead of the clock, so that a scripted
 // session draws the same numbers every time. Only the screenshot script runs

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the screenshots of docs/screenshots from the real game: a scripted
 # session of both games on a private X server, with the random generator
 # seeded from a fixed value (kulomat-fixed-seed), so that the same windows

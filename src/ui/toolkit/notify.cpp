@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/toolkit/notify.h"
 
 void NotifyAccessibility(QObject *control, QAccessible::Event what, int child)
