@@ -146,6 +146,9 @@ void AccessibilityTest::controlsReadWithRoleAndName_data()
     QTest::newRow("digit choice") << "RadioGroup1Item7" << int(QAccessible::RadioButton) << QStringLiteral("7");
     QTest::newRow("group box") << "GroupBox7" << int(QAccessible::Grouping) << QStringLiteral("Stav ");
     QTest::newRow("digit choice box") << "RadioGroup1" << int(QAccessible::Grouping) << QStringLiteral("Volba čísla");
+    // The boxes without a caption are thin rules, not panels.
+    QTest::newRow("rule under the game buttons") << "GroupBox4" << int(QAccessible::Separator) << QString();
+    QTest::newRow("rule in the about window") << "Form4/GroupBox1" << int(QAccessible::Separator) << QString();
     QTest::newRow("balance") << "Label3" << int(QAccessible::StaticText) << QStringLiteral("konto: 1000 $");
     QTest::newRow("first strip slot") << "Label7" << int(QAccessible::StaticText) << QStringLiteral("pozice 1: prázdná");
     QTest::newRow("last strip slot") << "Label26" << int(QAccessible::StaticText) << QStringLiteral("pozice 20: prázdná");

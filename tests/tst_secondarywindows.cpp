@@ -161,7 +161,7 @@ private slots:
         Form4->FormCreate();
         QVERIFY(Form4->isHidden());
         QCOMPARE(Form4->geometry(), place);
-        QVERIFY(!Form4->isShownModally());
+        QVERIFY(!Form4->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!TApplication::instance()->endRequested());
     }
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(hit, control);
         QCOMPARE(upAfterClick, !closes);
         QVERIFY(Form4->isHidden());
-        QVERIFY(!Form4->isShownModally());
+        QVERIFY(!Form4->isModal());
         QVERIFY(!TApplication::instance()->endRequested());
     }
 

@@ -220,7 +220,7 @@ private:
 
     void closeAbout(bool byClick)
     {
-        if (!Form4->isShownModally() || QApplication::activeModalWidget() != Form4)
+        if (!Form4->isModal() || QApplication::activeModalWidget() != Form4)
             problems << QStringLiteral("the about window is not shown modally");
         if (byClick) {
             const QPoint p = RandomPoint(Form4, pick_, true);
@@ -835,7 +835,7 @@ QStringList TestStress::checkState(const Expected &e)
     if (s.vyh + s.proh != model_.rounds)
         problems << QStringLiteral("won %1 + lost %2 != %3 rounds played").arg(s.vyh).arg(s.proh).arg(model_.rounds);
 
-    if (!Form4->isHidden() || Form4->isShownModally())
+    if (!Form4->isHidden() || Form4->isModal())
         problems << QStringLiteral("the about window is left open");
     if (!Form3->isHidden() || !Form2->isHidden())
         problems << QStringLiteral("a secondary window is left open");

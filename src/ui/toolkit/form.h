@@ -48,7 +48,6 @@ public:
     // Shows the window, keeps every other window from taking input, and runs a
     // nested loop until the window is closed.
     void showModal();
-    bool isShownModally() const { return modalLoop_ != nullptr; }
 
     // Makes the window visible without blocking, or brings it to the front.
     void showAndRaise();
