@@ -119,6 +119,18 @@ private:
     QPointer<QWidget> last_;
 };
 
+// One of the four windows by its object name ("Form1" .. "Form4").
+inline TForm *FormNamed(const QString &name)
+{
+    if (name == QLatin1String("Form2"))
+        return Form2;
+    if (name == QLatin1String("Form3"))
+        return Form3;
+    if (name == QLatin1String("Form4"))
+        return Form4;
+    return Form1;
+}
+
 // Ticks number n on the board as the player does, with the mouse.
 inline void ClickBox(TForm1 *form, int n)
 {

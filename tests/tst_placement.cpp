@@ -19,17 +19,6 @@
 
 namespace {
 
-TForm *Window(const QString &name)
-{
-    if (name == QLatin1String("Form2"))
-        return Form2;
-    if (name == QLatin1String("Form3"))
-        return Form3;
-    if (name == QLatin1String("Form4"))
-        return Form4;
-    return Form1;
-}
-
 const QRect kScreen(0, 0, 800, 300);
 
 } // namespace
@@ -150,7 +139,7 @@ private slots:
         QFETCH(QString, horizontal);
         QFETCH(QString, vertical);
         Session session;
-        TForm *form = Window(window);
+        TForm *form = FormNamed(window);
         QRect outer;
         const auto look = [&] { outer = form->frameGeometry(); };
         if (form == Form4) {

@@ -21,17 +21,6 @@ namespace {
 // A point that stands for the middle of the control in the tables.
 const QPoint kCentre(-1, -1);
 
-TForm *Window(const QString &name)
-{
-    if (name == QLatin1String("Form2"))
-        return Form2;
-    if (name == QLatin1String("Form3"))
-        return Form3;
-    if (name == QLatin1String("Form4"))
-        return Form4;
-    return Form1;
-}
-
 // The window itself or one of its controls, by name.
 QWidget *Control(TForm *window, const QString &name)
 {
@@ -185,7 +174,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QSize, clientSize);
         QFETCH(bool, framed);
-        TForm *form = Window(window);
+        TForm *form = FormNamed(window);
         QRect outer;
         QRect client;
         bool visible = false;
@@ -254,7 +243,7 @@ private slots:
     {
         QFETCH(QString, presses);
         QFETCH(QString, window);
-        TForm *form = Window(window);
+        TForm *form = FormNamed(window);
         ShowCounter counter(form);
         const QHash<QChar, TSpeedButton *> buttons{{QLatin1Char('1'), Form1->SpeedButton1},
                                                   {QLatin1Char('2'), Form1->SpeedButton2},
@@ -418,7 +407,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, byDesktop);
         QFETCH(QPoint, bare);
-        TForm *form = Window(window);
+        TForm *form = FormNamed(window);
         Form1->show();
         const QStringList before = MainWindowState();
         bool hidden = false;
@@ -529,7 +518,7 @@ private slots:
     void labelsShowTheirWholeText()
     {
         QFETCH(QString, window);
-        TForm *form = Window(window);
+        TForm *form = FormNamed(window);
         open(form, [&] {
             QList<TLabel *> shown;
             const QList<TLabel *> labels = form->findChildren<TLabel *>();
@@ -592,7 +581,7 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QSize, size);
         QFETCH(QFont, font);
-        QWidget *widget = Control(Window(window), control);
+        QWidget *widget = Control(FormNamed(window), control);
         QVERIFY(widget);
         QCOMPARE(widget->pos(), place);
         if (size.isValid())
@@ -693,7 +682,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(int, shape);
-        QWidget *widget = Control(Window(window), control);
+        QWidget *widget = Control(FormNamed(window), control);
         QVERIFY(widget);
         QCOMPARE(int(widget->cursor().shape()), shape);
     }
