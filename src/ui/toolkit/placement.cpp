@@ -42,16 +42,20 @@ bool X11FrameExtents(const QWindow *window, QMargins &extents)
     if (!x11 || !x11->connection())
         return false;
     xcb_connection_t *connection = x11->connection();
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr),
-        &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    // The atom is asked for once; the window is asked on every move.
+    static const xcb_atom_t frameExtents = [connection] {
+        static const char name[] = "_NET_FRAME_EXTENTS";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr),
+            &std::free);
+        return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }();
+    if (frameExtents == XCB_ATOM_NONE)
         return false;
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
-                                                atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                                                frameExtents, XCB_ATOM_CARDINAL, 0, 4),
                                nullptr),
         &std::free);
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 16)
