@@ -66,6 +66,9 @@ TLabel::TLabel(const QString &objectName, QWidget *parent, QPoint place, const Q
 
 void TLabel::setCaption(const QString &caption)
 {
+    // As QLabel itself, an unchanged text costs nothing: no measuring.
+    if (caption == text())
+        return;
     setText(caption);
     fitToText();
 }
@@ -96,6 +99,8 @@ void TLabel::fitToText()
 
 void TLabel::setFontColor(const QColor &colour)
 {
+    if (colour == fontColor())
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
