@@ -8,10 +8,14 @@
 # against a bare Qt window that only writes a digit into a label
 # (kulomat-click-floor), measured by bench/clickdraw on a private X server:
 # from the release of the button to the first drawing into the digit's area.
-# The two programs take turns, CLICKS times each. Prints, for the game and
-# then for the floor, the smallest value, the median and the largest:
+# The two programs take turns, CLICKS times each. Then the same for plain Qt
+# making the changes of a round (kulomat-plain-round) against the floor: a
+# reference for what any Qt program showing a round pays over the floor.
+# Prints, for the game (or plain Qt) and then for the floor, the smallest
+# value, the median and the largest:
 #
-#   click_ms MIN MEDIAN MAX  MIN MEDIAN MAX
+#   click_ms       MIN MEDIAN MAX  MIN MEDIAN MAX
+#   click_plain_ms MIN MEDIAN MAX  MIN MEDIAN MAX
 set -euo pipefail
 
 build=${1:-build}
@@ -20,8 +24,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 game=$build/kulomat
 floor=$build/bench/kulomat-click-floor
+plain=$build/bench/kulomat-plain-round
 clickdraw=$build/bench/clickdraw
-for program in "$game" "$floor" "$clickdraw"; do
+for program in "$game" "$floor" "$plain" "$clickdraw"; do
     [ -x "$program" ] || { echo "click.sh: no $program; build first" >&2; exit 2; }
 done
 
@@ -33,3 +38,6 @@ start_xvfb "$work"
 "$clickdraw" "$clicks" "$game" "$floor" >"$work/clicks" || { echo "click.sh: clickdraw failed" >&2; exit 1; }
 echo "click_ms $(awk '$1 == "game" { print $2 }' "$work/clicks" | spread)" \
     "$(awk '$1 == "floor" { print $2 }' "$work/clicks" | spread)"
+"$clickdraw" "$clicks" "$plain" "$floor" >"$work/plain" || { echo "click.sh: clickdraw failed on plain Qt" >&2; exit 1; }
+echo "click_plain_ms $(awk '$1 == "game" { print $2 }' "$work/plain" | spread)" \
+    "$(awk '$1 == "floor" { print $2 }' "$work/plain" | spread)"

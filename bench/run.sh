@@ -69,6 +69,12 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
         printf "%-38s %9s %-17s %-19s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
     }
     function yes(met) { return met ? "yes" : "NO" }
+    # A reference: plain Qt doing what the game shows, against the same
+    # baseline; no aim of its own.
+    function reference(figure) {
+        row(figure, sprintf("%.3g", $3), sprintf("%.3g-%.3g", $2, $4), sprintf("%.3g (%.3g-%.3g)", $6, $5, $7),
+            sprintf("%.2f", $3 / $6), "reference", "-")
+    }
     # FIGURE, its min median max, the baseline min median max, the aim as a
     # ratio, and what the baseline is called in the aim ("baseline" unless given).
     # Three significant digits: the figures run from about 1 to a few hundred.
@@ -77,6 +83,9 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
             sprintf("%.2f", $3 / $6), sprintf("<= %.2fx %s", aim, base ? base : "baseline"), yes($3 <= aim * $6))
     }
     $1 == "startup_ms"     { against_baseline("start-up to mapped window (ms)", 1.15) }
+    $1 == "startup_plain_ms" { reference("  plain Qt, same window, at the map (ms)") }
+    $1 == "startup_plain_paint_ms" { reference("  plain Qt, same window, complete (ms)") }
+    $1 == "click_plain_ms" { reference("  plain Qt, same changes (ms)") }
     $1 == "startup_paint_ms" { against_baseline("start-up to pixels complete (ms)", 1.15) }
     $1 == "click_ms"       { against_baseline("click on Losuj to drawn digit (ms)", 1.15, "floor") }
     $1 == "startup_cpu_ms" { against_baseline("CPU time up to the map (ms, mean)", 1.15) }

@@ -9,25 +9,31 @@
 # the wall time from the fork to the map of the main window, the wall time from
 # the fork until the window's pixels are complete (its last drawing before it
 # keeps still for 300 ms), the CPU time the program had used by the map, and
-# the peak resident memory once it has gone idle. The two programs take turns, RUNS times each after one unmeasured
-# warm-up run each, so that a change in the machine's load falls on both
-# alike. Prints, for the game and then for the baseline, the smallest value,
+# the peak resident memory once it has gone idle. Plain Qt showing what the
+# main window shows at start (kulomat-plain-window) is measured alike, as a
+# reference for what any Qt program showing that window pays over the bare
+# one. The programs take turns, RUNS times each after one unmeasured warm-up
+# run each, so that a change in the machine's load falls on all alike. Prints,
+# for the game (or plain Qt) and then for the baseline, the smallest value,
 # the median and the largest; for the CPU time, which the kernel counts in
 # whole clock ticks (10 ms), the mean instead of the median:
 #
-#   startup_ms       MIN MEDIAN MAX  MIN MEDIAN MAX
-#   startup_paint_ms MIN MEDIAN MAX  MIN MEDIAN MAX
-#   startup_cpu_ms   MIN MEAN MAX    MIN MEAN MAX
-#   peak_rss_mib     MIN MEDIAN MAX  MIN MEDIAN MAX
+#   startup_ms             MIN MEDIAN MAX  MIN MEDIAN MAX
+#   startup_plain_ms       MIN MEDIAN MAX  MIN MEDIAN MAX
+#   startup_paint_ms       MIN MEDIAN MAX  MIN MEDIAN MAX
+#   startup_plain_paint_ms MIN MEDIAN MAX  MIN MEDIAN MAX
+#   startup_cpu_ms         MIN MEAN MAX    MIN MEAN MAX
+#   peak_rss_mib           MIN MEDIAN MAX  MIN MEDIAN MAX
 set -euo pipefail
 
 build=${1:-build}
 runs=${2:-20}
 game=$build/kulomat
 baseline=$build/bench/kulomat-baseline
+plain=$build/bench/kulomat-plain-window
 mapwait=$build/bench/mapwait
 source "$(dirname "$0")/lib.sh"
-for program in "$game" "$baseline" "$mapwait"; do
+for program in "$game" "$baseline" "$plain" "$mapwait"; do
     [ -x "$program" ] || { echo "startup.sh: no $program; build first" >&2; exit 2; }
 done
 
@@ -45,11 +51,14 @@ measure() # PROGRAM NAME: one run, appended to $work/NAME
 
 measure "$game" warmup
 measure "$baseline" warmup
+measure "$plain" warmup
 for i in $(seq "$runs"); do
     if [ $((i % 2)) -eq 1 ]; then
         measure "$game" game
         measure "$baseline" baseline
+        measure "$plain" plain
     else
+        measure "$plain" plain
         measure "$baseline" baseline
         measure "$game" game
     fi
@@ -66,6 +75,8 @@ field() # FILE COLUMN: one column of the runs
 }
 
 echo "startup_ms $(field "$work/game" 1 | spread) $(field "$work/baseline" 1 | spread)"
+echo "startup_plain_ms $(field "$work/plain" 1 | spread) $(field "$work/baseline" 1 | spread)"
 echo "startup_paint_ms $(field "$work/game" 2 | spread) $(field "$work/baseline" 2 | spread)"
+echo "startup_plain_paint_ms $(field "$work/plain" 2 | spread) $(field "$work/baseline" 2 | spread)"
 echo "startup_cpu_ms $(mean_spread "$work/game" 3) $(mean_spread "$work/baseline" 3)"
 echo "peak_rss_mib $(field "$work/game" 4 | spread 1024) $(field "$work/baseline" 4 | spread 1024)"

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// A reference for the time from a click on Losuj to the drawn digit on
+// screen: plain Qt making the changes a lost "1 : 10" round makes on screen,
+// in the same fonts and places, with plain labels of a fixed size and no
+// pause, cursor, measuring or framed boxes: the big digit, one label of the
+// strip (its text and colour), one count of the grid, the count of lost
+// rounds and the balance. Whatever this costs over kulomat-click-floor, which
+// changes the big digit alone, any Qt program that shows a round pays as well.
+#include <QApplication>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+QLabel *Label(QWidget *parent, const QRect &place, int pixels, bool bold, const QColor &colour,
+              const QString &text = QString())
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(place);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Kulomat plain round"));
+    window.setFixedSize(524, 366);
+    window.move(491, 95);
+
+    QPushButton button(QStringLiteral("Losuj"), &window);
+    button.setGeometry(456, 200, 73, 33);
+    QLabel *digit = Label(&window, {440, 256, 60, 46}, 35, true, Qt::red);
+    QList<QLabel *> strip;
+    for (int slot = 0; slot < 20; ++slot)
+        strip.append(Label(&window, {16 + 16 * slot, 256, 16, 16}, 13, false, Qt::gray, QStringLiteral("#")));
+    QList<QLabel *> counts;
+    for (int column = 0; column < 10; ++column)
+        counts.append(Label(&window, {17 + 21 * column, 329, 18, 18}, 13, false, Qt::black, QStringLiteral("#")));
+    QLabel *lost = Label(&window, {352, 333, 24, 16}, 13, false, Qt::gray, QStringLiteral("0"));
+    QLabel *balance = Label(&window, {248, 328, 56, 20}, 16, true, Qt::gray, QStringLiteral("1000"));
+
+    int round = 0;
+    int counted[10] = {};
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        const int drawn = round % 10;
+        digit->setText(QString::number(drawn));
+        QLabel *slot = strip.at(round % 20);
+        slot->setText(QString::number(drawn));
+        QPalette palette = slot->palette();
+        palette.setColor(QPalette::WindowText, (round / 20) % 2 ? Qt::red : Qt::blue);
+        slot->setPalette(palette);
+        counts.at(drawn)->setText(QString::number(++counted[drawn]));
+        ++round;
+        lost->setText(QString::number(round));
+        balance->setText(QString::number(1000 - 10 * round));
+    });
+    window.show();
+    return app.exec();
+}
