@@ -158,17 +158,23 @@ void TGroupBox::paintEvent(QPaintEvent *event)
 {
     // The frame starts half a text line down, a white line under a grey one;
     // the caption interrupts its top edge at x 8.
-    QPainter painter(this);
     const QFontMetrics metrics(font());
     const int textHeight = metrics.height();
-    QRect frame(0, textHeight / 2 - 1, width(), height() - (textHeight / 2 - 1));
+    const QRect frame(0, textHeight / 2 - 1, width(), height() - (textHeight / 2 - 1));
+    const QRect captionLine(0, 0, width(), textHeight);
+    // A control inside the box that changes repaints an area that neither the
+    // frame's lines (with room for their width at any scale) nor the caption
+    // reach: there is nothing of the box's own to draw.
+    if (frame.adjusted(3, 3, -3, -3).contains(event->rect()) && !event->rect().intersects(captionLine))
+        return;
+    QPainter painter(this);
     painter.setPen(clWhite);
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
     painter.setPen(clGray);
     painter.drawRect(frame.adjusted(0, 0, -2, -2));
     // The caption is laid out only when its line is to be painted, not for
     // every control inside the box that changes.
-    if (title().isEmpty() || !event->region().intersects(QRect(0, 0, width(), textHeight)))
+    if (title().isEmpty() || !event->region().intersects(captionLine))
         return;
     const QRect textRect(8, 0, metrics.horizontalAdvance(title()), textHeight);
     painter.fillRect(textRect, palette().color(backgroundRole()));
