@@ -56,6 +56,9 @@ void GroupBoxTest::partShowsWhatTheWholeShows()
     TGroupBox box(QStringLiteral("GroupBox7"), &window, QRect(QPoint(0, 0), kBox), QStringLiteral("Stav "),
                   CaptionFont(), Qt::darkGray);
     const QImage whole = Painted(box, ratio, box.rect());
+    QImage blank = whole;
+    blank.fill(kBackground);
+    QVERIFY2(whole != blank, "the whole box shows its frame and caption");
 
     // Small squares swept from the inside towards every edge of the frame,
     // over the caption and well inside, where a control of the box lies.
