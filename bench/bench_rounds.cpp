@@ -15,10 +15,9 @@
 
 #include "testsupport.h"
 
-#include "game/lucky10.h"
-#include "game/oneinten.h"
-#include "game/payout.h"
-#include "ui/toolkit/controls.h"
+#include "mainwindow/lucky10.h"
+#include "mainwindow/oneinten.h"
+#include "rules/payout.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -7,14 +7,23 @@
 // windows, and a watcher that answers the message boxes a handler opens.
 
 #include "app/windows.h"
-#include "game/gamestate.h"
+#include "mainwindow/mainwindow.h"
+#include "rules/gamestate.h"
 #include "scriptrandom.h"
-#include "ui/toolkit/pause.h"
-#include "ui/aboutwindow.h"
-#include "ui/gameinfowindow.h"
-#include "ui/mainwindow.h"
-#include "ui/prizetablewindow.h"
-#include "ui/toolkit/application.h"
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/checkbox.h"
+#include "toolkit/groupbox.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/pause.h"
+#include "toolkit/radiogroup.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/spinedit.h"
+#include "toolkit/stringgrid.h"
+#include "windows/aboutwindow.h"
+#include "windows/gameinfowindow.h"
+#include "windows/prizetablewindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,10 +5,9 @@
 // and a round of each game played with the keyboard alone.
 #include "testsupport.h"
 
-#include "game/lucky10.h"
-#include "game/payout.h"
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/controls.h"
+#include "mainwindow/lucky10.h"
+#include "rules/payout.h"
+#include "toolkit/colors.h"
 
 #include <QAccessible>
 #include <QPushButton>

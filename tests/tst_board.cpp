@@ -6,8 +6,7 @@
 
 #include "testsupport.h"
 
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/controls.h"
+#include "toolkit/colors.h"
 
 #include <QPushButton>
 #include <QRadioButton>

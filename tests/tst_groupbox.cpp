@@ -5,9 +5,9 @@
 // when a control inside it changes, that part shows exactly what a paint of
 // the whole box shows there, with the frame's lines and the caption, at 100 %
 // and at the other scales a screen may have.
-#include "ui/toolkit/application.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/application.h"
+#include "toolkit/groupbox.h"
+#include "toolkit/fonts.h"
 
 #include <QtTest>
 

@@ -9,11 +9,11 @@
 // The widgets here run on the offscreen platform with two screens, the left
 // one at ratio 1, the right one at ratio 2.
 
-#include "ui/accessibility.h"
-#include "ui/pictures.h"
-#include "ui/prizetablepicture.h"
-#include "ui/sourcepicture.h"
-#include "ui/toolkit/controls.h"
+#include "windows/pictures.h"
+#include "windows/prizetablepicture.h"
+#include "windows/sourcepicture.h"
+#include "toolkit/application.h"
+#include "toolkit/image.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -209,7 +209,6 @@ private:
 
 void HiDpiTest::initTestCase()
 {
-    InstallAccessibility();
     QCOMPARE(QGuiApplication::screens().size(), 2);
     QVERIFY(screenOfRatio(1));
     QVERIFY(screenOfRatio(2));
@@ -553,7 +552,7 @@ int main(int argc, char **argv)
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + QFile::encodeName(config));
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     HiDpiTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -7,7 +7,7 @@
 // the hicolor theme, the AppStream component that software centres list, the
 // compressed manual pages and the documents of /usr/share/doc/kulomat.
 
-#include "ui/pictures.h"
+#include "windows/pictures.h"
 
 #include <QDir>
 #include <QFile>

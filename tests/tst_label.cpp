@@ -6,9 +6,9 @@
 // aligned right, from its right edge; an empty label takes no room; and a label
 // with a text colour of its own looks exactly like a plain QLabel whose
 // palette holds that colour.
-#include "ui/toolkit/application.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/application.h"
+#include "toolkit/label.h"
+#include "toolkit/fonts.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,21 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A round of "Šťastných 10": the guard on the number of ticks, the draw, the
-// hits, the payout, the strip and the settlement, and the pure pieces they use.
+// A round of "Šťastných 10" played through Losuj: the guard on the number of
+// ticks, the draw, the hits, the payout, the strip and the settlement, as the
+// player sees them.
 
 #include "testsupport.h"
 
-#include "game/lucky10.h"
-#include "game/payout.h"
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/controls.h"
+#include "mainwindow/lucky10.h"
+#include "rules/payout.h"
+#include "toolkit/colors.h"
 
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
-#include <random>
 
 namespace {
 
@@ -104,26 +102,6 @@ QColor Plain(int position, int barva)
     return (position % 2 == 1) == (barva == 0) ? clRed : clActiveBorder;
 }
 
-// Upper critical value of chi-square with k degrees of freedom at tail
-// probability p, by the Wilson–Hilferty approximation: k (1 - 2/(9k) + z sqrt(2/(9k)))^3
-// with z the standard normal quantile of 1 - p.
-double ChiSquareCritical(int k, double z)
-{
-    const double v = 2.0 / (9.0 * k);
-    return k * std::pow(1.0 - v + z * std::sqrt(v), 3);
-}
-
-// Standard normal quantile of 1 - 1e-6.
-constexpr double kZ1e6 = 4.753424308822899;
-
-double Binomial(int n, int k)
-{
-    double r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
 } // namespace
 
 class TestLucky10 : public QObject
@@ -139,173 +117,6 @@ private slots:
         Form1->Button5Click();
     }
     void cleanup() { session.reset(); }
-
-    // ---- the pure pieces ----
-
-    void payoutTable_data()
-    {
-        QTest::addColumn<int>("hits");
-        QTest::addColumn<Numbers>("byTicked");   // multipliers for 1..10 ticked numbers
-        QTest::newRow("0 hits") << 0 << Numbers{0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
-        QTest::newRow("1 hit") << 1 << Numbers{2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("2 hits") << 2 << Numbers{0, 8, 2, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("3 hits") << 3 << Numbers{0, 0, 16, 8, 2, 1, 0, 0, 0, 0};
-        QTest::newRow("4 hits") << 4 << Numbers{0, 0, 0, 50, 16, 2, 2, 1, 0, 0};
-        QTest::newRow("5 hits") << 5 << Numbers{0, 0, 0, 0, 200, 20, 10, 4, 3, 3};
-        QTest::newRow("6 hits") << 6 << Numbers{0, 0, 0, 0, 0, 600, 100, 40, 20, 10};
-        QTest::newRow("7 hits") << 7 << Numbers{0, 0, 0, 0, 0, 0, 4000, 400, 200, 20};
-        QTest::newRow("8 hits") << 8 << Numbers{0, 0, 0, 0, 0, 0, 0, 20000, 2000, 500};
-        QTest::newRow("9 hits") << 9 << Numbers{0, 0, 0, 0, 0, 0, 0, 0, 50000, 10000};
-        QTest::newRow("10 hits") << 10 << Numbers{0, 0, 0, 0, 0, 0, 0, 0, 0, 200000};
-    }
-    // The payout table and the multiplier agree with the published prize table.
-    void payoutTable()
-    {
-        QFETCH(int, hits);
-        QFETCH(Numbers, byTicked);
-        QCOMPARE(Lucky10PayoutTable[hits][0], 0);
-        for (int ticked = 1; ticked <= 10; ++ticked) {
-            QCOMPARE(Lucky10PayoutTable[hits][ticked], byTicked[ticked - 1]);
-            QCOMPARE(Lucky10Multiplier(hits, ticked), byTicked[ticked - 1]);
-        }
-        QCOMPARE(Lucky10Multiplier(hits, 0), 0);
-        QCOMPARE(Lucky10Multiplier(hits, 11), 0);
-        QCOMPARE(Lucky10Multiplier(-1, 6), 0);
-        QCOMPARE(Lucky10Multiplier(11, 10), 0);
-    }
-
-    void countHits_data()
-    {
-        QTest::addColumn<Numbers>("ticked");
-        QTest::addColumn<QList<int>>("unticked");   // ticked earlier, then unticked (slot 99)
-        QTest::addColumn<Numbers>("drawn");
-        QTest::addColumn<Numbers>("shoda");
-        const Numbers oneTo20{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-        Numbers none(20, 0);
-        QTest::newRow("nothing ticked, 1 drawn against slot 98") << Numbers{} << QList<int>{} << oneTo20 << none;
-        QTest::newRow("unticked slots never match")
-            << Numbers{} << QList<int>{2, 5, 20} << oneTo20 << none;
-        Numbers shoda = none;
-        shoda[0] = shoda[4] = shoda[19] = 1;
-        QTest::newRow("hits at first, fifth and last position")
-            << Numbers{1, 5, 20, 21} << QList<int>{2} << oneTo20 << shoda;
-        Numbers reversed = oneTo20;
-        std::reverse(reversed.begin(), reversed.end());
-        reversed[10] = 80;
-        Numbers shoda2 = none;
-        shoda2[10] = shoda2[19] = 1;
-        QTest::newRow("80 and 1") << Numbers{80, 1} << QList<int>{} << reversed << shoda2;
-    }
-    // A drawn number is a hit exactly when it is ticked; each hit is marked at its position.
-    void countHits()
-    {
-        QFETCH(Numbers, ticked);
-        QFETCH(QList<int>, unticked);
-        QFETCH(Numbers, drawn);
-        QFETCH(Numbers, shoda);
-        int tipy[80] = {98};
-        for (int n : ticked)
-            tipy[n - 1] = n;
-        for (int n : unticked)
-            tipy[n - 1] = 99;
-        Lucky10Draw draw{};
-        std::copy(drawn.begin(), drawn.end(), draw.begin());
-        Lucky10Hits marks{};
-        marks.fill(7);
-        const int hits = CountLucky10Hits(draw, tipy, marks);
-        QCOMPARE(Numbers(marks.begin(), marks.end()), shoda);
-        QCOMPARE(hits, int(std::count(shoda.begin(), shoda.end(), 1)));
-    }
-
-    void stripColour_data()
-    {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<bool>("hit");
-        QTest::addColumn<int>("barva");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("odd, phase 0") << 1 << false << 0 << clRed;
-        QTest::newRow("even, phase 0") << 2 << false << 0 << clActiveBorder;
-        QTest::newRow("odd, phase 1") << 19 << false << 1 << clActiveBorder;
-        QTest::newRow("even, phase 1") << 20 << false << 1 << clRed;
-        QTest::newRow("hit, odd, phase 0") << 1 << true << 0 << clGreen;
-        QTest::newRow("hit, even, phase 1") << 20 << true << 1 << clGreen;
-    }
-    // Hits are green; the rest alternate red and border grey, odd positions red in phase 0.
-    void stripColour()
-    {
-        QFETCH(int, position);
-        QFETCH(bool, hit);
-        QFETCH(int, barva);
-        QFETCH(QColor, colour);
-        QCOMPARE(TForm1::StripColor(Lucky10StripColour(position, hit, barva)), colour);
-    }
-
-    // A candidate drawn before is drawn again for the same position; candidates are value mod 80 plus one.
-    void drawRedrawsRepeats()
-    {
-        std::vector<int> values{4, 80 + 4, 160 + 4, 2'147'483'599 /* 80 */, 9};   // 5, 5 again, 5 again, 80, 10
-        for (int v = 10; v < 27; ++v)
-            values.push_back(v);   // 11 .. 27
-        values.push_back(-1);      // never reached
-        std::size_t used = 0;
-        const Lucky10Draw drawn = DrawLucky10Numbers([&] { return values.at(used++); });
-        Numbers expected{5, 80, 10};
-        for (int d = 11; d <= 27; ++d)
-            expected << d;
-        QCOMPARE(Numbers(drawn.begin(), drawn.end()), expected);
-        QCOMPARE(used, values.size() - 1);
-    }
-
-    // The draw is honest: distinct numbers of 1..80, each equally often, and hits of ten ticked numbers hypergeometric.
-    void drawIsHonest()
-    {
-        constexpr int kRounds = 200000;
-        std::mt19937 generator(20240611u);
-        auto next = [&generator] { return static_cast<int>(generator() >> 1); };
-
-        int tipy[80] = {98};
-        const int ticked[10] = {3, 14, 15, 26, 35, 41, 59, 65, 72, 80};
-        for (int n : ticked)
-            tipy[n - 1] = n;
-        constexpr int kHitBins = 8;   // 0 .. 6 hits, and 7 or more pooled
-        std::array<long, 81> frequency{};
-        std::array<long, kHitBins> hitCount{};
-        for (int round = 0; round < kRounds; ++round) {
-            const Lucky10Draw drawn = DrawLucky10Numbers(next);
-            std::array<bool, 81> seen{};
-            for (int d : drawn) {
-                if (d < 1 || d > 80 || seen[d])
-                    QFAIL(qPrintable(QStringLiteral("round %1 drew %2 out of range or twice").arg(round).arg(d)));
-                seen[d] = true;
-                ++frequency[d];
-            }
-            Lucky10Hits shoda{};
-            ++hitCount[std::min(CountLucky10Hits(drawn, tipy, shoda), kHitBins - 1)];
-        }
-
-        // Critical values at p = 1e-6 by Wilson–Hilferty: 79 df about 154.0, 7 df about 41.9,
-        // a little above the exact ones, so a correct draw fails less than once in a million.
-        const double expectedPerNumber = kRounds * 20.0 / 80.0;
-        double chiNumbers = 0;
-        for (int n = 1; n <= 80; ++n)
-            chiNumbers += std::pow(frequency[n] - expectedPerNumber, 2) / expectedPerNumber;
-        QVERIFY2(chiNumbers < ChiSquareCritical(79, kZ1e6), qPrintable(QString::number(chiNumbers)));
-
-        // P(h) = C(20,h) C(60,10-h) / C(80,10)
-        const double all = Binomial(80, 10);
-        double chiHits = 0;
-        double tail = 1;
-        for (int h = 0; h < kHitBins; ++h) {
-            double p = tail;
-            if (h < kHitBins - 1) {
-                p = Binomial(20, h) * Binomial(60, 10 - h) / all;
-                tail -= p;
-            }
-            const double expected = kRounds * p;
-            chiHits += std::pow(hitCount[h] - expected, 2) / expected;
-        }
-        QVERIFY2(chiHits < ChiSquareCritical(kHitBins - 1, kZ1e6), qPrintable(QString::number(chiHits)));
-    }
 
     // ---- the round ----
 

@@ -5,8 +5,7 @@
 // farewell and the error box.
 #include "testsupport.h"
 
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/controls.h"
+#include "toolkit/colors.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -82,7 +81,6 @@ void MainWindowTest::startUpDisplay()
     QCOMPARE(f->CSpinEdit1->value(), 10);
     QCOMPARE(f->Button8->text(), QStringLiteral("&Losuj"));
     QCOMPARE(QApplication::focusWidget(), f->Button3);
-    QCOMPARE(f->defaultButton(), f->Button3);
     QVERIFY(f->Button3->isDefault());
 
     // The other three windows exist but stay hidden.
@@ -494,7 +492,7 @@ void MainWindowTest::errorBoxAppendsFullStopOnlyAfterLaterCharacters()
     QFETCH(QString, shown);
     TApplication::instance()->beginSession();
     ModalWatcher watcher;
-    ShowErrorBox(message);
+    TApplication::instance()->showException(message);
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.first().text, shown);
     QCOMPARE(watcher.boxes.first().title, ApplicationTitle());

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/oddsprogress.h"
-#include "game/gamestate.h"
-#include "game/rules.h"
-#include "game/odds.h"
+#include "rules/gamestate.h"
+#include "rules/rules.h"
+#include "rules/odds.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The "1 : 10" game: the pure rules of a round (mood picture, history strip,
-// settlement) and whole rounds played through Losuj with a scripted generator.
+// The "1 : 10" game: whole rounds played through Losuj with a scripted
+// generator, as the player sees them.
 
 #include "testsupport.h"
 
-#include "game/oneinten.h"
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/controls.h"
+#include "mainwindow/oneinten.h"
+#include "toolkit/colors.h"
 
 #include <QPushButton>
 
@@ -60,80 +59,6 @@ class TestOneInTen : public QObject
     Q_OBJECT
 
 private slots:
-    // A win shows 3, 1 or 5 and a loss 4, 2 or 6 for counts 1-5, 6-10, 11 on.
-    void moodImageNumberByCount_data()
-    {
-        QTest::addColumn<bool>("won");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("image");
-        const int counts[] = {1, 5, 6, 10, 11, 50};
-        const int wins[] = {3, 3, 1, 1, 5, 5};
-        const int losses[] = {4, 4, 2, 2, 6, 6};
-        for (int i = 0; i < 6; ++i) {
-            QTest::addRow("won %d", counts[i]) << true << counts[i] << wins[i];
-            QTest::addRow("lost %d", counts[i]) << false << counts[i] << losses[i];
-        }
-    }
-    void moodImageNumberByCount()
-    {
-        QFETCH(bool, won);
-        QFETCH(int, count);
-        QFETCH(int, image);
-        QCOMPARE(MoodImageNumber(won, count), image);
-    }
-
-    // The strip moves on one slot; after slot 20 it starts at 1 in the other colour.
-    void advanceStripWrapsAndFlipsPhase_data()
-    {
-        QTest::addColumn<int>("pozice");
-        QTest::addColumn<int>("barva");
-        QTest::addColumn<int>("nextPozice");
-        QTest::addColumn<int>("nextBarva");
-        for (int barva : {0, 1}) {
-            QTest::addRow("1 phase %d", barva) << 1 << barva << 2 << barva;
-            QTest::addRow("19 phase %d", barva) << 19 << barva << 20 << barva;
-            QTest::addRow("20 phase %d", barva) << 20 << barva << 1 << 1 - barva;
-        }
-    }
-    void advanceStripWrapsAndFlipsPhase()
-    {
-        QFETCH(int, pozice);
-        QFETCH(int, barva);
-        QFETCH(int, nextPozice);
-        QFETCH(int, nextBarva);
-        const StripPosition next = AdvanceStrip({pozice, barva});
-        QCOMPARE(next.pozice, nextPozice);
-        QCOMPARE(next.barva, nextBarva);
-    }
-
-    // Phase 0 writes red digits, phase 1 light grey ones.
-    void stripColourByPhase()
-    {
-        QCOMPARE(TForm1::StripColor(OneInTenStripColour(0)), clRed);
-        QCOMPARE(TForm1::StripColor(OneInTenStripColour(1)), clActiveBorder);
-    }
-
-    // A hit adds nine stakes, a miss takes one; the balance may go negative.
-    void settlement_data()
-    {
-        QTest::addColumn<int>("konto");
-        QTest::addColumn<int>("sazka");
-        QTest::addColumn<bool>("won");
-        QTest::addColumn<int>("after");
-        QTest::newRow("hit 10") << 1000 << 10 << true << 1090;
-        QTest::newRow("hit 1000") << 10 << 1000 << true << 9010;
-        QTest::newRow("miss 10") << 1000 << 10 << false << 990;
-        QTest::newRow("miss below zero") << 10 << 1000 << false << -990;
-    }
-    void settlement()
-    {
-        QFETCH(int, konto);
-        QFETCH(int, sazka);
-        QFETCH(bool, won);
-        QFETCH(int, after);
-        QCOMPARE(SettleOneInTen(konto, sazka, won), after);
-    }
-
     // A round draws value % 10, shows it, writes the strip and the count, and
     // settles the stake read from the spinner: profit in Label30, green for
     // a hit and red for a miss, the counter and the mood picture.

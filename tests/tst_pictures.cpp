@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/pictures.h"
+#include "windows/pictures.h"
 
 #include <QtTest>
 

@@ -3,16 +3,14 @@
 
 // Windows come up whole on the screen: where a window's place would put part
 // of it outside the screen's available area, it moves the least distance that
-// makes it whole; where it fits, it comes up exactly at its place. And the
-// outer size of a window counts the frame in the units the window manager
-// draws it in, whatever the scale.
+// makes it whole; where it fits, it comes up exactly at its place.
 //
 // The windows run on an offscreen screen of 800 x 300 pixels, too small for
 // the main window (524 x 366 at 491, 95).
 
 #include "testsupport.h"
 
-#include "ui/toolkit/placement.h"
+#include "toolkit/placement.h"
 
 #include <QScreen>
 #include <QTemporaryFile>
@@ -59,56 +57,6 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(QPoint, expected);
         QCOMPARE(FitIntoArea(outer, area), expected);
-    }
-
-    void clientSizeForOuter_data()
-    {
-        QTest::addColumn<QSize>("outer");
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<QSize>("expected");
-        // The prize table's outer size 496 x 253 under a frame of 1 pixel at
-        // the sides and the bottom and 20 at the top.
-        const QMargins frame(1, 20, 1, 1);
-        QTest::newRow("100 %") << QSize(496, 253) << frame << 1.0 << QSize(494, 232);
-        QTest::newRow("no frame") << QSize(496, 253) << QMargins() << 1.0 << QSize(496, 253);
-        QTest::newRow("no frame, 200 %") << QSize(496, 253) << QMargins() << 2.0 << QSize(496, 253);
-        // 992 x 506 device pixels less 2 x 21: 990 x 485, that is 495 x 242.5
-        // logical; the half pixel is left out.
-        QTest::newRow("200 %") << QSize(496, 253) << frame << 2.0 << QSize(495, 242);
-        // 744 x 379.5 less 2 x 21: 742 x 358.5, that is 494.67 x 239.
-        QTest::newRow("150 %") << QSize(496, 253) << frame << 1.5 << QSize(495, 239);
-        QTest::newRow("frame larger than the size") << QSize(10, 10) << frame << 1.0 << QSize(8, 0);
-    }
-    void clientSizeForOuter()
-    {
-        QFETCH(QSize, outer);
-        QFETCH(QMargins, frame);
-        QFETCH(qreal, ratio);
-        QFETCH(QSize, expected);
-        QCOMPARE(ClientSizeForOuter(outer, frame, ratio), expected);
-    }
-
-    void outerSizeForClient_data()
-    {
-        QTest::addColumn<QSize>("client");
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<QSize>("expected");
-        const QMargins frame(1, 20, 1, 1);
-        QTest::newRow("100 %") << QSize(524, 366) << frame << 1.0 << QSize(526, 387);
-        QTest::newRow("no frame") << QSize(524, 366) << QMargins() << 2.0 << QSize(524, 366);
-        // 1048 x 732 device pixels and the frame: 1050 x 753, that is 525 x
-        // 376.5 logical, counted as 377.
-        QTest::newRow("200 %") << QSize(524, 366) << frame << 2.0 << QSize(525, 377);
-    }
-    void outerSizeForClient()
-    {
-        QFETCH(QSize, client);
-        QFETCH(QMargins, frame);
-        QFETCH(qreal, ratio);
-        QFETCH(QSize, expected);
-        QCOMPARE(OuterSizeForClient(client, frame, ratio), expected);
     }
 
     void theTestScreenIsSmall()

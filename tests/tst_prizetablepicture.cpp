@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/prizetablepicture.h"
+#include "windows/prizetablepicture.h"
 
 #include <QtTest>
 

@@ -7,11 +7,10 @@
 
 #include "testsupport.h"
 
-#include "ui/prizetablepicture.h"
-#include "ui/sourcepicture.h"
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/fonts.h"
+#include "windows/prizetablepicture.h"
+#include "windows/sourcepicture.h"
+#include "toolkit/colors.h"
+#include "toolkit/fonts.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -492,7 +491,6 @@ private slots:
             focus->setFocus();
         }
         QCOMPARE(QApplication::focusWidget(), focus);
-        QCOMPARE(Form1->defaultButton(), Form1->Button3);
 
         ModalWatcher watcher;
         QWidget *modal = nullptr;

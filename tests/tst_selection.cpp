@@ -7,7 +7,6 @@
 
 #include "testsupport.h"
 
-#include "ui/toolkit/controls.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>

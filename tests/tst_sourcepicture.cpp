@@ -3,8 +3,8 @@
 
 #include <QtTest>
 
-#include "ui/sourcepicture.h"
-#include "ui/toolkit/colors.h"
+#include "windows/sourcepicture.h"
+#include "toolkit/colors.h"
 
 namespace {
 

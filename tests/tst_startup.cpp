@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The whole program in this process: start-up, the ways it ends and their exit
-// status, and failures during start-up. Each test runs the program's own entry
-// and drives it from a timer started while the windows are being built.
+// status. Each test runs the program's own entry and drives it from a timer
+// started when the program builds its application object, which runs once the
+// windows are built and the event loop runs.
 #include "app/kulomat.h"
-#include "game/gamestate.h"
+#include "mainwindow/mainwindow.h"
+#include "rules/gamestate.h"
 #include "scriptrandom.h"
-#include "ui/toolkit/pause.h"
-#include "ui/mainwindow.h"
-#include "ui/toolkit/application.h"
-#include "ui/toolkit/controls.h"
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/pause.h"
+#include "toolkit/spinedit.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -20,7 +23,6 @@
 
 #include <functional>
 #include <vector>
-#include <stdexcept>
 
 namespace {
 
@@ -31,14 +33,19 @@ struct SeenBox
     QMessageBox::Icon icon;
 };
 
+struct Run;
+
+// The run whose program is being started, and what it asks of the
+// application object once the program has built one.
+Run *starting = nullptr;
+void StartWatching();
+Q_COREAPP_STARTUP_FUNCTION(StartWatching)
+
 // Runs the program; once the four windows exist and the loop runs, `play` is
 // called. Message boxes that come up are recorded and answered with OK.
-// `failAt` names a window whose building throws `failure`.
 struct Run
 {
     std::function<void()> play;
-    QString failAt;
-    std::function<void()> failure;
     // The command line after the program's name.
     QByteArrayList arguments;
 
@@ -53,14 +60,16 @@ struct Run
             argv.push_back(word.data());
         argv.push_back(nullptr);
         int argc = int(words.size());
-        status = RunKulomat(argc, argv.data(), [this](const QString &form) {
-            if (form == QLatin1String("Form1"))
-                watchBoxes();
-            if (form == failAt && failure)
-                failure();
-            if (form == QLatin1String("Form2") && play)
-                QTimer::singleShot(0, qApp, play);
-        });
+        starting = this;
+        status = RunKulomat(argc, argv.data());
+        starting = nullptr;
+    }
+
+    void started()
+    {
+        watchBoxes();
+        if (play)
+            QTimer::singleShot(0, qApp, play);
     }
 
     void watchBoxes()
@@ -84,6 +93,12 @@ struct Run
     }
 };
 
+void StartWatching()
+{
+    if (starting)
+        starting->started();
+}
+
 } // namespace
 
 class StartupTest : public QObject
@@ -95,8 +110,6 @@ private slots:
     void closingTheWindowEndsAtOnceWithoutBox();
     void lowBalanceEndsAfterTheRoundIsSettled();
     void lowBalanceWithoutPlayableGameEndsWithoutRound();
-    void startUpFailureShowsErrorBoxAndEndsWithOne_data();
-    void startUpFailureShowsErrorBoxAndEndsWithOne();
     void everySessionStartsAfresh();
     void commandLineChangesNothing();
 };
@@ -180,39 +193,6 @@ void StartupTest::lowBalanceWithoutPlayableGameEndsWithoutRound()
     QCOMPARE(run.boxes.size(), 2);
     QCOMPARE(run.boxes.at(0).title, QStringLiteral("Sportka"));
     QCOMPARE(run.boxes.at(1).title, QStringLiteral("Konec hry"));
-}
-
-void StartupTest::startUpFailureShowsErrorBoxAndEndsWithOne_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("ours");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("main window") << QStringLiteral("Form1") << true << QStringLiteral("Okno nelze vytvořit.");
-    QTest::newRow("about window") << QStringLiteral("Form4") << true << QStringLiteral("Okno nelze vytvořit.");
-    QTest::newRow("not an exception class") << QStringLiteral("Form3") << false << QString();
-}
-
-void StartupTest::startUpFailureShowsErrorBoxAndEndsWithOne()
-{
-    // A window that cannot be built: the error box with the application title,
-    // empty for a failure that carries no message, and exit status 1.
-    QFETCH(QString, window);
-    QFETCH(bool, ours);
-    QFETCH(QString, shown);
-    Run run;
-    run.failAt = window;
-    run.failure = [ours] {
-        if (ours)
-            throw std::runtime_error("Okno nelze vytvořit");
-        throw 42;
-    };
-    run.start();
-    QCOMPARE(run.status, 1);
-    QCOMPARE(run.boxes.size(), 1);
-    QCOMPARE(run.boxes.first().title, QStringLiteral("Kulomat v. 0.7"));
-    QCOMPARE(run.boxes.first().icon, QMessageBox::Critical);
-    QCOMPARE(run.boxes.first().text, shown);
-    QVERIFY(!Form1);
 }
 
 void StartupTest::everySessionStartsAfresh()

@@ -17,9 +17,8 @@
 
 #include "testsupport.h"
 
-#include "game/payout.h"
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/controls.h"
+#include "rules/payout.h"
+#include "toolkit/colors.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

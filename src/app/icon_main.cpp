@@ -6,7 +6,7 @@
 // build, so the installed icons come from the same drawing code as the window
 // icon. Painting on a QImage needs no application object and no display.
 
-#include "ui/pictures.h"
+#include "windows/pictures.h"
 
 #include <QDir>
 #include <QString>

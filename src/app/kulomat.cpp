@@ -3,9 +3,10 @@
 
 #include "app/kulomat.h"
 
-#include "game/gamestate.h"
-#include "ui/mainwindow.h"
-#include "ui/toolkit/application.h"
+#include "app/windows.h"
+#include "mainwindow/mainwindow.h"
+#include "rules/gamestate.h"
+#include "toolkit/application.h"
 #include "version.h"
 
 #include <QFileInfo>
@@ -36,7 +37,7 @@ void KeepSessionBusFromAutolaunching()
 
 } // namespace
 
-int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
+int RunKulomat(int &argc, char **argv)
 {
     // The session record already holds its start values; a second run in the
     // same process starts afresh as well.
@@ -56,13 +57,13 @@ int RunKulomat(int &argc, char **argv, const StartupProbe &probe)
 
     std::unique_ptr<GameWindows> windows;
     try {
-        windows = std::make_unique<GameWindows>(probe);
+        windows = std::make_unique<GameWindows>();
         windows->main()->showAndRaise();
     } catch (const std::exception &error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        application.showException(QString::fromUtf8(error.what()));
         return 1;
     } catch (...) {
-        ShowErrorBox(QString());
+        application.showException(QString());
         return 1;
     }
     return application.run();

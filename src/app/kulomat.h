@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "app/windows.h"
-
 // Starts the program, runs it until the main window is closed and returns the
 // exit status: 0 for every normal end, 1 when start-up failed.
-int RunKulomat(int &argc, char **argv, const StartupProbe &probe = {});
+int RunKulomat(int &argc, char **argv);

@@ -6,7 +6,7 @@
 
 #include "app/oddschart.h"
 #include "app/oddsprogress.h"
-#include "game/odds.h"
+#include "rules/odds.h"
 #include "version.h"
 
 #include <QCommandLineOption>

@@ -6,12 +6,24 @@
 
 #include "app/oddschart.h"
 
-#include "ui/toolkit/colors.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/colors.h"
 
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+
+namespace {
+
+// The chart's texts are in DejaVu Sans, the game's stand-in for Verdana.
+QFont ChartFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
 
 // Bars of the RTP, the chance of the stake back and the chance of a profit for
 // each ticked count, on one percentage axis with the fair "1 : 10" as a line.
@@ -28,7 +40,7 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
     const auto yOf = [&](double value) { return plot.bottom() - value / top * plot.height(); };
 
     p.setPen(clNavy);
-    p.setFont(Verdana(18, true));
+    p.setFont(ChartFont(18, true));
     p.drawText(QRect(0, 12, size.width(), 26), Qt::AlignCenter,
                QStringLiteral("Šťastných 10: return and chance of a win by ticked numbers"));
 
@@ -36,7 +48,7 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
     const std::array<QString, 3> names = {QStringLiteral("return to player (paid back per 1 staked)"),
                                           QStringLiteral("chance of a win (stake back or more)"),
                                           QStringLiteral("chance of a profit")};
-    p.setFont(Verdana(12));
+    p.setFont(ChartFont(12));
     int legendX = plot.left();
     for (int k = 0; k < 3; ++k) {
         p.fillRect(legendX, 52, 14, 14, colours[k]);
@@ -47,7 +59,7 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
     }
 
     // Grid and the percentage axis.
-    p.setFont(Verdana(11));
+    p.setFont(ChartFont(11));
     for (int percent = 0; percent <= 110; percent += 10) {
         const double y = yOf(percent / 100.0);
         p.setPen(percent == 0 ? clBlack : QColor(225, 225, 225));
@@ -77,17 +89,17 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
             p.fillRect(rect, colours[k]);
         }
         p.setPen(clNavy);
-        p.setFont(Verdana(10));
+        p.setFont(ChartFont(10));
         p.drawText(QRectF(left - 10, yOf(values[0]) - 16, bar + 20, 14), Qt::AlignCenter,
                    QString::number(100.0 * values[0], 'f', 1));
         p.setPen(clBlack);
-        p.setFont(Verdana(12));
+        p.setFont(ChartFont(12));
         p.drawText(QRectF(plot.left() + (t - 1) * group, plot.bottom() + 6, group, 18), Qt::AlignCenter,
                    QString::number(t));
     }
     p.drawText(QRect(plot.left(), plot.bottom() + 28, plot.width(), 18), Qt::AlignCenter,
                QStringLiteral("ticked numbers"));
-    p.setFont(Verdana(11));
+    p.setFont(ChartFont(11));
     p.setPen(clGray);
     p.drawText(QRect(plot.left(), size.height() - 28, plot.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Exact values: 20 of 80 numbers drawn; the stake counts as paid back when it comes back."));

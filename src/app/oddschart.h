@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/odds.h"
+#include "rules/odds.h"
 
 #include <QImage>
 #include <QString>

@@ -3,38 +3,41 @@
 
 #include "app/windows.h"
 
-#include "ui/aboutwindow.h"
-#include "ui/gameinfowindow.h"
-#include "ui/mainwindow.h"
-#include "ui/prizetablewindow.h"
+#include "mainwindow/mainwindow.h"
+#include "windows/aboutwindow.h"
+#include "windows/gameinfowindow.h"
+#include "windows/prizetablewindow.h"
 
 namespace {
 
 template <class Window>
-void Build(std::unique_ptr<Window> &owner, Window *&reference, const QString &name, const StartupProbe &probe)
+void Build(std::unique_ptr<Window> &owner, Window *&reference)
 {
-    if (probe)
-        probe(name);
     owner = std::make_unique<Window>();
     reference = owner.get();
 }
 
+void ClearReferences()
+{
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+}
+
 } // namespace
 
-GameWindows::GameWindows(const StartupProbe &probe)
+GameWindows::GameWindows()
 {
     // Should a window fail, the destructor does not run: the members built so
     // far go by themselves, and the references are cleared here.
     try {
-        Build(form1_, Form1, QStringLiteral("Form1"), probe);
-        Build(form3_, Form3, QStringLiteral("Form3"), probe);
-        Build(form4_, Form4, QStringLiteral("Form4"), probe);
-        Build(form2_, Form2, QStringLiteral("Form2"), probe);
+        Build(form1_, Form1);
+        Build(form3_, Form3);
+        Build(form4_, Form4);
+        Build(form2_, Form2);
     } catch (...) {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
+        ClearReferences();
         throw;
     }
 }
@@ -45,8 +48,5 @@ GameWindows::~GameWindows()
     form4_.reset();
     form3_.reset();
     form1_.reset();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
+    ClearReferences();
 }

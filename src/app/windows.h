@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include <QString>
-
-#include <functional>
 #include <memory>
 
 class TForm1;
@@ -13,18 +10,13 @@ class TForm2;
 class TForm3;
 class TForm4;
 
-// What a test may do to start-up: called with each window's object name just
-// before that window is built; it may throw to simulate a window that cannot
-// be built.
-using StartupProbe = std::function<void(const QString &formName)>;
-
 // The four windows of the program, built in start-up order (Form1, Form3,
 // Form4, Form2), each once and reachable through its process-wide reference;
 // destroyed in reverse order, the references cleared.
 class GameWindows
 {
 public:
-    explicit GameWindows(const StartupProbe &probe = {});
+    GameWindows();
     ~GameWindows();
     GameWindows(const GameWindows &) = delete;
     GameWindows &operator=(const GameWindows &) = delete;

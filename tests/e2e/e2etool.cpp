@@ -35,8 +35,8 @@
 // answer may be wrong because a window went away while it was read, 2 on
 // wrong use or when the display cannot be reached.
 
-#include "game/payout.h"
-#include "ui/prizetablepicture.h"
+#include "rules/payout.h"
+#include "windows/prizetablepicture.h"
 
 #include <QImage>
 

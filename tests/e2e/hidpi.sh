@@ -209,9 +209,13 @@ fi
 "$E2E_TOOL" geometry "$MAIN_WIN" >"$WORK/geometry"
 log "main window: $(tr '\n' ' ' <"$WORK/geometry")"
 # Moved left only as far as needed: its frame's right edge at the screen's.
+# Qt tells the frame's sides in whole logical pixels, here two device pixels
+# each, so the edge may come to lie up to one logical pixel short of it.
 # shellcheck disable=SC1090
 source "$WORK/geometry"
-[ $((OUTER_X + OUTER_WIDTH)) -eq 1920 ] || miss "the main window's frame ends at $((OUTER_X + OUTER_WIDTH)), expected 1920"
+right=$((OUTER_X + OUTER_WIDTH))
+[ "$right" -le 1920 ] && [ "$right" -ge 1918 ] ||
+    miss "the main window's frame ends at $right, expected 1920 (or up to one logical pixel short)"
 [ "$OUTER_Y" -eq 190 ] || miss "the main window's frame top is at $OUTER_Y, expected 190 (95 at 200 %)"
 [ "${WIDTH}x$HEIGHT" = 1048x732 ] || miss "the main window's client area is ${WIDTH}x$HEIGHT, expected 1048x732"
 close_window "$MAIN_WIN"

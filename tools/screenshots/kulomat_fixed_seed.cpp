@@ -7,7 +7,7 @@
 // it; it is not installed.
 
 #include "app/kulomat.h"
-#include "game/gamestate.h"
+#include "rules/gamestate.h"
 
 #include <cstdint>
 #include <random>

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The number board of "Šťastných 10": handlers of the main window.
+#include "mainwindow/mainwindow.h"
+#include "rules/gamestate.h"
+#include "toolkit/colors.h"
+#include "toolkit/label.h"
+
+#include <QCheckBox>
+
+void TForm1::CheckBoxClick(int n)
+{
+    TGameState &s = GameState;
+    if (CheckBox(n)->isChecked()) {
+        ++s.pocet;
+        s.tipy[n - 1] = n;
+    } else {
+        --s.pocet;
+        s.tipy[n - 1] = 99;
+    }
+    Label33->setFontColor(s.pocet > 10 || s.pocet <= 0 ? clRed : clActiveBorder);
+    Label33->setCaption(QString::number(s.pocet));
+}
+
+void TForm1::SpeedButton3Click()
+{
+    // Each box that really changes runs its own handler, which keeps the count.
+    for (QCheckBox *box : CheckBoxes)
+        box->setChecked(false);
+}

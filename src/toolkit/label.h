@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+
+#include <functional>
+
+// A label that sizes itself to its text, growing to the right from its left
+// edge, or to the left from its right edge once anchored there. It measures
+// its text only while it is on screen, and not at all while the text is
+// empty, so that texts nobody sees cost nothing.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    TLabel(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
+           const QFont &font, const QColor &fontColour);
+
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+    void setFontColor(const QColor &colour);
+    QColor fontColor() const { return palette().color(QPalette::WindowText); }
+
+    // Paints the label's own background instead of letting the parent's show.
+    void setBackground(const QColor &colour);
+
+    // Keeps the right edge at `right` from now on, the text ending there.
+    void anchorRightEdge(int right);
+
+    // What a screen reader reads for the label, worked out when it is asked:
+    // the caption, unless a name function has been set. A new caption tells a
+    // listening screen reader that the name has changed.
+    void setAccessibleNameFunction(std::function<QString()> name);
+    QString accessibleText() const;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void fitToText();
+
+    std::function<QString()> accessibleNameFunction_;
+    int rightEdge_ = -1;   // the anchored right edge, or -1 for the left edge
+};

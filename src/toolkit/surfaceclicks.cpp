@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/surfaceclicks.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+SurfaceClicks::SurfaceClicks(QWidget *surface)
+    : QObject(surface)
+    , surface_(surface)
+{
+    surface->installEventFilter(this);
+}
+
+bool SurfaceClicks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != surface_)
+        return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    // Events that a child passed on arrive here too; they are over that child.
+    const QPoint pos = mouse->position().toPoint();
+    const bool onSurface = surface_->rect().contains(pos) && !surface_->childAt(pos);
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressed_ = onSurface;
+        return onSurface;
+    }
+    if (!pressed_)
+        return false;
+    pressed_ = false;
+    if (onSurface)
+        emit clicked();
+    return true;
+}
