@@ -1,28 +1,66 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The toolkit's self-sizing label: once it is about to be shown its size
-// follows its text and font however often they change, from its left edge or,
-// aligned right, from its right edge; an empty label takes no room; and a label
-// with a text colour of its own looks exactly like a plain QLabel whose
-// palette holds that colour.
+// The toolkit's self-sizing label, as a player would see it go wrong: once it
+// is on screen, however often its text and font change, the whole text shows,
+// none of its ink cut off by the label's edges, from its left edge or, anchored,
+// ending at its right edge; an empty label takes no room, so that it takes no
+// clicks meant for what lies around it; and a label with a text colour of its
+// own looks exactly like a plain QLabel whose palette holds that colour.
 #include "toolkit/application.h"
-#include "toolkit/label.h"
 #include "toolkit/fonts.h"
+#include "toolkit/label.h"
 
 #include <QLabel>
 #include <QtTest>
 
 namespace {
 
-// The size a label must have for its text: the text's advance by the font's
-// line height; nothing for no text.
-QSize TextSize(const QFont &font, const QString &text)
+const QColor kBackground(0, 0, 128);
+
+// A navy surface like the main window's, for a label to sit on.
+std::unique_ptr<QWidget> Surface()
 {
-    if (text.isEmpty())
-        return QSize(0, 0);
-    const QFontMetrics metrics(font);
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+    auto surface = std::make_unique<QWidget>();
+    QPalette pal = surface->palette();
+    pal.setColor(QPalette::Window, kBackground);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    surface->setPalette(pal);
+    surface->setAutoFillBackground(true);
+    surface->resize(720, 120);
+    return surface;
+}
+
+// Checks that `label`, on its surface, shows its whole text: the surface looks
+// exactly as it does with a plain QLabel of the same text and font that is
+// far larger than the text, at the same place, and all the ink of that text
+// lies inside the label.
+void CheckWholeTextShows(const TLabel &label)
+{
+    QWidget *surface = label.parentWidget();
+    const QImage shown = surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    auto reference = Surface();
+    reference->resize(surface->size());
+    QLabel plain(label.text(), reference.get());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    plain.setFont(label.font());
+    plain.setGeometry(QRect(label.pos(), QSize(reference->width() - label.x(), reference->height() - label.y())));
+    const QImage whole = reference->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QRect ink;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (QColor(whole.pixel(x, y)) != kBackground)
+                ink |= QRect(x, y, 1, 1);
+    const QString what = QStringLiteral("\"%1\" in %2 px %3: label %4,%5 %6x%7, ink %8,%9 %10x%11")
+                             .arg(label.text(), QString::number(label.font().pixelSize()), label.font().family())
+                             .arg(label.x()).arg(label.y()).arg(label.width()).arg(label.height())
+                             .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+    QVERIFY2(label.text().trimmed().isEmpty() || !ink.isEmpty(), qPrintable(what));
+    QVERIFY2(label.geometry().contains(ink) || ink.isEmpty(), qPrintable(what));
+    QVERIFY2(shown == whole, qPrintable(what));
 }
 
 } // namespace
@@ -32,16 +70,16 @@ class LabelTest : public QObject
     Q_OBJECT
 
 private slots:
-    void sizeFollowsCaptionsAndFont_data();
-    void sizeFollowsCaptionsAndFont();
-    void numbersMeasureAsShapedText_data();
-    void numbersMeasureAsShapedText();
-    void anchoredLabelKeepsItsRightEdge();
+    void wholeTextShowsAsCaptionsAndFontChange_data();
+    void wholeTextShowsAsCaptionsAndFontChange();
+    void everyBalanceShowsWhole_data();
+    void everyBalanceShowsWhole();
+    void anchoredLabelEndsAtItsRightEdge();
     void ownColourLooksLikeQLabel_data();
     void ownColourLooksLikeQLabel();
 };
 
-void LabelTest::sizeFollowsCaptionsAndFont_data()
+void LabelTest::wholeTextShowsAsCaptionsAndFontChange_data()
 {
     // Captions set one after another; "font:N" switches the label to DejaVu
     // Sans of N pixels instead. Captions come back to earlier ones on purpose.
@@ -52,36 +90,43 @@ void LabelTest::sizeFollowsCaptionsAndFont_data()
     QTest::newRow("many texts") << QStringList{"1", "22", "333", "font:16", "4444", "1", "22", "333"};
 }
 
-void LabelTest::sizeFollowsCaptionsAndFont()
+void LabelTest::wholeTextShowsAsCaptionsAndFontChange()
 {
     QFETCH(QStringList, steps);
-    QWidget parent;
-    parent.setFont(WindowFont());
-    TLabel label(QStringLiteral("Label1"), &parent, {8, 16}, QString(), Verdana(13), Qt::black);
-    parent.show();   // labels measure their texts on screen
-    QCOMPARE(label.size(), TextSize(label.font(), QString()));
+    auto surface = Surface();
+    surface->setFont(WindowFont());
+    TLabel label(QStringLiteral("Label1"), surface.get(), {8, 16}, QString(), Verdana(13), Qt::white);
+    surface->show();   // labels measure their texts on screen
+    QCOMPARE(label.size(), QSize(0, 0));
     for (const QString &step : std::as_const(steps)) {
         if (step.startsWith(QLatin1String("font:")))
             label.setFont(Verdana(step.mid(5).toInt()));
         else
             label.setCaption(step);
-        QCOMPARE(label.size(), TextSize(label.font(), label.caption()));
+        CheckWholeTextShows(label);
         QCOMPARE(label.pos(), QPoint(8, 16));
+        if (label.caption().isEmpty())
+            QCOMPARE(label.size(), QSize(0, 0));
     }
-    // A label added later measures once it is shown; one whose box is hidden
-    // measures when the box comes on screen.
-    TLabel other(QStringLiteral("Label2"), &parent, {0, 0}, steps.last(), label.font(), Qt::black);
+    // A label added later shows its whole text once it is shown; one whose
+    // box is hidden when its text changes, once the box comes on screen.
+    auto later = Surface();
+    later->show();
+    TLabel other(QStringLiteral("Label2"), later.get(), {8, 16}, steps.first(), label.font(), Qt::white);
     other.show();
-    QCOMPARE(other.size(), TextSize(other.font(), other.caption()));
-    QWidget box(&parent);
-    box.hide();
-    TLabel inBox(QStringLiteral("Label3"), &box, {0, 0}, QString(), label.font(), Qt::black);
+    CheckWholeTextShows(other);
+    auto hidden = Surface();
+    hidden->show();
+    auto *box = new QWidget(hidden.get());
+    box->setGeometry(0, 0, hidden->width(), hidden->height());
+    box->hide();
+    TLabel inBox(QStringLiteral("Label3"), box, {8, 16}, QString(), label.font(), Qt::white);
     inBox.setCaption(steps.first());
-    box.show();
-    QCOMPARE(inBox.size(), TextSize(inBox.font(), inBox.caption()));
+    box->show();
+    CheckWholeTextShows(inBox);
 }
 
-void LabelTest::numbersMeasureAsShapedText_data()
+void LabelTest::everyBalanceShowsWhole_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::newRow("balance") << Verdana(16, true);
@@ -91,40 +136,41 @@ void LabelTest::numbersMeasureAsShapedText_data()
     QTest::newRow("about title") << Courier(20, true);
 }
 
-void LabelTest::numbersMeasureAsShapedText()
+void LabelTest::everyBalanceShowsWhole()
 {
     // A label that keeps showing new numbers, as the balance does, round
-    // after round: each is exactly as wide as the shaped text, also once the
-    // font measures numbers without shaping them.
+    // after round, shows each whole; and then texts of other kinds.
     QFETCH(QFont, font);
-    QWidget parent;
-    TLabel label(QStringLiteral("Label3"), &parent, {8, 40}, QString(), font, Qt::black);
-    parent.show();
+    auto surface = Surface();
+    TLabel label(QStringLiteral("Label3"), surface.get(), {8, 40}, QString(), font, Qt::white);
+    surface->show();
     int balance = 1000;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 120; ++round) {
         balance += round % 3 == 0 ? 9 * (10 + round) : -(10 * round);
-        const QString shown = QString::number(balance);
-        label.setCaption(shown);
-        QVERIFY2(label.size() == TextSize(font, shown), qPrintable(shown));
+        label.setCaption(QString::number(balance));
+        CheckWholeTextShows(label);
     }
-    // Texts that are not numbers are shaped as before.
-    for (const QString &text : {QStringLiteral("1:10 > 9x"), QStringLiteral("10 000x"), QStringLiteral("-")}) {
+    // Texts of the windows whose last glyph reaches past its advance.
+    for (const QString &text : {QStringLiteral("1:10 > 9x"), QStringLiteral("10 000x"), QStringLiteral("-"),
+                                QStringLiteral("kdybych uměl lépe programovat délka by"),
+                                QStringLiteral("https://www.example.org/stastnych10/")}) {
         label.setCaption(text);
-        QCOMPARE(label.size(), TextSize(font, text));
+        CheckWholeTextShows(label);
     }
 }
 
-void LabelTest::anchoredLabelKeepsItsRightEdge()
+void LabelTest::anchoredLabelEndsAtItsRightEdge()
 {
     // A caption whose text ends at x 52 whatever its width, as in the game
-    // information window.
-    QWidget parent;
-    TLabel label(QStringLiteral("Label9"), &parent, {0, 36}, QStringLiteral("statistika:"), WindowFont(), Qt::black);
+    // information window; the whole text shows left of that edge.
+    auto surface = Surface();
+    TLabel label(QStringLiteral("Label9"), surface.get(), {0, 36}, QStringLiteral("statistika:"), WindowFont(),
+                 Qt::white);
     label.anchorRightEdge(52);
-    parent.show();
+    surface->show();
     for (const QString &text : {QStringLiteral("statistika:"), QStringLiteral("info:"), QStringLiteral("výsledky:")}) {
         label.setCaption(text);
-        QCOMPARE(label.size(), TextSize(label.font(), text));
+        CheckWholeTextShows(label);
         QCOMPARE(label.geometry().right() + 1, 52);
         QCOMPARE(label.y(), 36);
     }

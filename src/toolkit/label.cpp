@@ -7,6 +7,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 TLabel::TLabel(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
                const QFont &font, const QColor &fontColour)
     : QLabel(parent)
@@ -48,13 +50,18 @@ void TLabel::fitToText()
 {
     if (!isVisible())
         return;
+    // The text takes its advance, from the left edge or ending at the
+    // anchored right edge; the label reaches further right where the last
+    // glyph's ink does, as the tail of a "y" or a "/" may, so that no ink is cut.
+    int advance = 0;
     QSize fitting(0, 0);
     if (!text().isEmpty()) {
         const QFontMetrics metrics(font());
-        fitting = QSize(metrics.horizontalAdvance(text()), metrics.height());
+        advance = metrics.horizontalAdvance(text());
+        fitting = QSize(std::max(advance, metrics.boundingRect(text()).right() + 1), metrics.height());
     }
     if (rightEdge_ >= 0)
-        setGeometry(QRect(QPoint(rightEdge_ - fitting.width(), y()), fitting));
+        setGeometry(QRect(QPoint(rightEdge_ - advance, y()), fitting));
     else
         resize(fitting);
 }

@@ -27,7 +27,7 @@ public:
     // Paints the label's own background instead of letting the parent's show.
     void setBackground(const QColor &colour);
 
-    // Keeps the right edge at `right` from now on, the text ending there.
+    // Keeps the text ending at `right` from now on.
     void anchorRightEdge(int right);
 
     // What a screen reader reads for the label, worked out when it is asked:
