@@ -132,6 +132,8 @@ private slots:
     void compressedAsDebianWants();
     void copyrightIsMachineReadable();
     void changelogNamesThisVersion();
+    void playersHelp_data();
+    void playersHelp();
 
 private:
     QTemporaryDir m_destDir;
@@ -399,6 +401,7 @@ void TestInstall::compressedAsDebianWants_data()
     QTest::newRow("kulomat-odds(6)") << "share/man/man6/kulomat-odds.6.gz";
 #endif
     QTest::newRow("changelog") << "share/doc/kulomat/changelog.gz";
+    QTest::newRow("player's help") << "share/doc/kulomat/README.md.gz";
 }
 
 void TestInstall::compressedAsDebianWants()
@@ -503,6 +506,49 @@ void TestInstall::changelogNamesThisVersion()
     static const QRegularExpression trailer(QStringLiteral(
         "^ -- Kulomat developers <kulomat@example.com>  [A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
     QVERIFY2(lines.indexOf(trailer) > 1, qPrintable(lines.join(u'\n')));
+}
+
+void TestInstall::playersHelp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("present");
+    // The games, the labels and what they mean, the keys, the pause, the
+    // small windows, the odds table.
+    QTest::newRow("title") << "# Kulomat Kulomat is a small Czech desktop game" << true;
+    QTest::newRow("the games") << "## The two games" << true;
+    QTest::newRow("Sportka and Keno") << "The buttons **Sportka** and **Keno**" << true;
+    QTest::newRow("how to play") << "## How to play" << true;
+    QTest::newRow("the pause") << "After every press of Losuj, in both games, the game pauses for half a second" << true;
+    QTest::newRow("keys") << "### Keys" << true;
+    QTest::newRow("key Alt+L") << "| Alt+L |" << true;
+    QTest::newRow("labels") << "### What the labels say" << true;
+    QTest::newRow("label Losuj") << "| Losuj | draw |" << true;
+    QTest::newRow("small windows") << "### The small windows" << true;
+    QTest::newRow("money runs out") << "### When the money runs out" << true;
+    QTest::newRow("odds table") << "| \"1 : 10\" | 1.000000 | 0.00 % | 1 in 10 |" << true;
+    // No picture, whose file the package does not hold, and nothing of
+    // building, testing or installing from the source.
+    QTest::newRow("no picture") << "![" << false;
+    QTest::newRow("no screenshots") << "## Screenshots" << false;
+    QTest::newRow("no install") << "make package" << false;
+    QTest::newRow("no make run") << "make run" << false;
+    QTest::newRow("no developers' page") << "DEVELOPING.md" << false;
+    QTest::newRow("no layout of the source") << "## How it is built" << false;
+    QTest::newRow("no end mark") << "<!--" << false;
+}
+
+void TestInstall::playersHelp()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, present);
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_prefix + QStringLiteral("/share/doc/kulomat/README.md.gz")});
+    QVERIFY(gunzip.waitForFinished(30000));
+    QCOMPARE(gunzip.exitCode(), 0);
+    const QString help = QString::fromUtf8(gunzip.readAllStandardOutput());
+    QVERIFY2(help.startsWith(QStringLiteral("# Kulomat\n")), qPrintable(help.left(200)));
+    // Compared with the lines of each paragraph joined, as Markdown reads them.
+    QVERIFY2(help.simplified().contains(text) == present, qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -60,6 +60,7 @@ const PackagedFile kFiles[] = {
     {"./usr/share/applications/com.example.kulomat.desktop", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/changelog.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/copyright", "-rw-r--r--"},
+    {"./usr/share/doc/kulomat/README.md.gz", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/128x128/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/256x256/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/32x32/apps/kulomat.png", "-rw-r--r--"},
