@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -125,6 +126,7 @@ private slots:
     void metainfoDescribesInstalledGame_data();
     void metainfoDescribesInstalledGame();
     void metainfoLaunchesInstalledEntryAndPrograms();
+    void metainfoShowsEveryScreenshotWithCaptions();
     void manualPageOfEachProgram_data();
     void manualPageOfEachProgram();
     void oddsManualPageNamesEveryOptionOfTheHelp();
@@ -329,6 +331,76 @@ void TestInstall::metainfoLaunchesInstalledEntryAndPrograms()
     QVERIFY(!component.value(QStringLiteral("binary")).isEmpty());
     for (const QString &binary : component.value(QStringLiteral("binary")))
         QVERIFY2(QFileInfo(m_games + u'/' + binary).isExecutable(), qPrintable(binary));
+}
+
+void TestInstall::metainfoShowsEveryScreenshotWithCaptions()
+{
+    // Each <screenshot>: its type, its captions by language ("" untranslated)
+    // and its source images as address and size.
+    struct Screenshot
+    {
+        QString type;
+        QStringList captionLanguages;
+        QStringList captions;
+        QStringList images;
+        QList<QSize> sizes;
+    };
+    QList<Screenshot> screenshots;
+    QFile file(m_metainfoFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("screenshot")) {
+            screenshots.append({attributes.value(QStringLiteral("type")).toString(), {}, {}, {}, {}});
+        } else if (xml.name() == QLatin1String("caption") && !screenshots.isEmpty()) {
+            screenshots.last().captionLanguages << attributes.value(QStringLiteral("xml:lang")).toString();
+            screenshots.last().captions << xml.readElementText().trimmed();
+        } else if (xml.name() == QLatin1String("image") && !screenshots.isEmpty()) {
+            QCOMPARE(attributes.value(QStringLiteral("type")).toString(), QStringLiteral("source"));
+            screenshots.last().sizes << QSize(attributes.value(QStringLiteral("width")).toInt(),
+                                              attributes.value(QStringLiteral("height")).toInt());
+            screenshots.last().images << xml.readElementText().trimmed();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    // The six pictures of docs/screenshots, each listed once, at its own
+    // size, with an English caption and a Czech one.
+    const QDir pictures(QStringLiteral(KULOMAT_SOURCE_DIR "/docs/screenshots"));
+    const QStringList files = pictures.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 6);
+    QStringList listed;
+    for (const Screenshot &screenshot : std::as_const(screenshots)) {
+        QCOMPARE(screenshot.images.size(), 1);
+        const QUrl url(screenshot.images.first());
+        QVERIFY2(url.scheme() == QLatin1String("https") && !url.host().isEmpty(), qPrintable(url.toString()));
+        const QString name = url.fileName();
+        listed << name;
+        QVERIFY2(files.contains(name), qPrintable(name));
+        QCOMPARE(screenshot.sizes.first(), QImageReader(pictures.filePath(name)).size());
+        QCOMPARE(screenshot.captionLanguages, (QStringList{QString(), QStringLiteral("cs")}));
+        for (const QString &caption : screenshot.captions)
+            QVERIFY2(!caption.isEmpty(), qPrintable(name));
+    }
+    QStringList sorted = listed;
+    sorted.sort();
+    QCOMPARE(sorted, files);
+
+    // The first is the default, and the only one; the main window (client
+    // area 524 x 366) comes before the small windows.
+    QCOMPARE(screenshots.first().type, QStringLiteral("default"));
+    for (qsizetype i = 1; i < screenshots.size(); ++i)
+        QVERIFY2(screenshots.at(i).type.isEmpty(), qPrintable(listed.at(i)));
+    const QSize mainWindow(524, 366);
+    QCOMPARE(screenshots.first().sizes.first(), mainWindow);
+    for (qsizetype i = 1; i < screenshots.size(); ++i) {
+        if (screenshots.at(i).sizes.first() == mainWindow)
+            QVERIFY2(screenshots.at(i - 1).sizes.first() == mainWindow,
+                     qPrintable(listed.at(i) + QStringLiteral(" after a small window")));
+    }
 }
 
 void TestInstall::manualPageOfEachProgram_data()
