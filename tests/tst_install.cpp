@@ -130,6 +130,8 @@ private slots:
     void manualPageOfEachProgram_data();
     void manualPageOfEachProgram();
     void oddsManualPageNamesEveryOptionOfTheHelp();
+    void gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data();
+    void gameManualPageExplainsTheLabelsAndKeysOfTheReadme();
     void compressedAsDebianWants_data();
     void compressedAsDebianWants();
     void copyrightIsMachineReadable();
@@ -463,6 +465,74 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
         QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(option) + QStringLiteral("\\b"))),
                  qPrintable(option));
 #endif
+}
+
+// The rows of the Markdown table under a heading of README.md, as cells
+// without Markdown emphasis; the header row and the rule are left out.
+QList<QStringList> ReadmeTable(const QString &heading)
+{
+    QFile file(QStringLiteral(KULOMAT_SOURCE_DIR "/README.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    qsizetype i = lines.indexOf(heading);
+    if (i < 0)
+        return {};
+    while (++i < lines.size() && !lines.at(i).startsWith(u'|')) {
+    }
+    QList<QStringList> rows;
+    for (i += 2; i < lines.size() && lines.at(i).startsWith(u'|'); ++i) {
+        QStringList cells = lines.at(i).split(u'|');
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &cell : cells)
+            cell = cell.remove(QStringLiteral("**")).remove(u'&').trimmed();
+        rows << cells;
+    }
+    return rows;
+}
+
+void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data()
+{
+    // The player's page in README.md explains the window's Czech labels and
+    // the keys in two tables; kulomat(6) carries the same glossary and names
+    // the same keys.
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("entry");
+    const QList<QStringList> labels = ReadmeTable(QStringLiteral("### What the labels say"));
+    QVERIFY2(labels.size() >= 19, "README.md has no table under \"### What the labels say\"");
+    for (const QStringList &row : labels) {
+        QVERIFY(row.size() == 2);
+        QTest::addRow("label %s", qPrintable(row.at(0))) << "GLOSSARY" << row.at(0) + u' ' + row.at(1);
+    }
+    const QList<QStringList> keys = ReadmeTable(QStringLiteral("### Keys"));
+    QVERIFY2(keys.size() >= 6, "README.md has no table under \"### Keys\"");
+    for (const QStringList &row : keys) {
+        QVERIFY(row.size() == 2);
+        QTest::addRow("key %s", qPrintable(row.at(0))) << "KEYS" << row.at(0);
+    }
+}
+
+void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, entry);
+    const QString man = QStringLiteral(KULOMAT_MAN);
+    QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
+    const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                   m_prefix + QStringLiteral("/share/man/man6/kulomat.6.gz")});
+    QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
+    // The section runs from its heading to the next one, both at the start
+    // of a line; each label is followed by its meaning, whatever the spaces
+    // and line breaks between them.
+    const QStringList lines = QString::fromUtf8(page.out).split(u'\n');
+    const qsizetype begin = lines.indexOf(section);
+    QVERIFY2(begin >= 0, qPrintable(section + QStringLiteral(" missing")));
+    static const QRegularExpression heading(QStringLiteral("^\\S"));
+    qsizetype end = lines.indexOf(heading, begin + 1);
+    if (end < 0)
+        end = lines.size();
+    const QString text = lines.mid(begin + 1, end - begin - 1).join(u' ').simplified();
+    QVERIFY2(text.contains(entry), qPrintable(entry + QStringLiteral(" not in ") + section + QStringLiteral(": ") + text));
 }
 
 void TestInstall::compressedAsDebianWants_data()
