@@ -89,9 +89,13 @@ clean:
 # from the install rules; its Depends are computed from the programs. A
 # release build of its own, with the programs and what they install alone:
 # no tests, benchmarks or screenshot tools, and nothing of $(BUILD) touched.
+# It is built with Debian's package build flags, hardening included. A change
+# of this Makefile configures it again, so that a $(PKGBUILD) made with other
+# options gets these.
 .PHONY: package screenshots
-$(PKGBUILD)/build.ninja:
-	cmake -S . -B $(PKGBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKULOMAT_DEVELOPMENT=OFF
+$(PKGBUILD)/build.ninja: Makefile
+	cmake -S . -B $(PKGBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKULOMAT_DEVELOPMENT=OFF \
+		-DKULOMAT_DEBIAN_BUILDFLAGS=ON
 
 package: deps $(PKGBUILD)/build.ninja
 	cmake --build $(PKGBUILD) -j $(JOBS)

@@ -41,8 +41,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kulomat developers <kulomat@example.com>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/brynzak/")
-# Depends is computed from the installed programs by dpkg-shlibdeps.
+# Depends: the fonts the windows are laid out for, Liberation Sans and Mono
+# and DejaVu Sans; with other fonts the texts do not fit their places
+# ("Šťastných 10" on its button loses the 0). CPack adds the packages of the
+# libraries the programs link, as dpkg-shlibdeps computes them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform: with it the game runs natively on a Wayland desktop,
+# without it through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # Control files owned by root with the modes dpkg-deb would give them.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -125,13 +126,18 @@ private slots:
     void metainfoDescribesInstalledGame_data();
     void metainfoDescribesInstalledGame();
     void metainfoLaunchesInstalledEntryAndPrograms();
+    void metainfoShowsEveryScreenshotWithCaptions();
     void manualPageOfEachProgram_data();
     void manualPageOfEachProgram();
     void oddsManualPageNamesEveryOptionOfTheHelp();
+    void gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data();
+    void gameManualPageExplainsTheLabelsAndKeysOfTheReadme();
     void compressedAsDebianWants_data();
     void compressedAsDebianWants();
     void copyrightIsMachineReadable();
     void changelogNamesThisVersion();
+    void playersHelp_data();
+    void playersHelp();
 
 private:
     QTemporaryDir m_destDir;
@@ -329,6 +335,76 @@ void TestInstall::metainfoLaunchesInstalledEntryAndPrograms()
         QVERIFY2(QFileInfo(m_games + u'/' + binary).isExecutable(), qPrintable(binary));
 }
 
+void TestInstall::metainfoShowsEveryScreenshotWithCaptions()
+{
+    // Each <screenshot>: its type, its captions by language ("" untranslated)
+    // and its source images as address and size.
+    struct Screenshot
+    {
+        QString type;
+        QStringList captionLanguages;
+        QStringList captions;
+        QStringList images;
+        QList<QSize> sizes;
+    };
+    QList<Screenshot> screenshots;
+    QFile file(m_metainfoFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("screenshot")) {
+            screenshots.append({attributes.value(QStringLiteral("type")).toString(), {}, {}, {}, {}});
+        } else if (xml.name() == QLatin1String("caption") && !screenshots.isEmpty()) {
+            screenshots.last().captionLanguages << attributes.value(QStringLiteral("xml:lang")).toString();
+            screenshots.last().captions << xml.readElementText().trimmed();
+        } else if (xml.name() == QLatin1String("image") && !screenshots.isEmpty()) {
+            QCOMPARE(attributes.value(QStringLiteral("type")).toString(), QStringLiteral("source"));
+            screenshots.last().sizes << QSize(attributes.value(QStringLiteral("width")).toInt(),
+                                              attributes.value(QStringLiteral("height")).toInt());
+            screenshots.last().images << xml.readElementText().trimmed();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    // The six pictures of docs/screenshots, each listed once, at its own
+    // size, with an English caption and a Czech one.
+    const QDir pictures(QStringLiteral(KULOMAT_SOURCE_DIR "/docs/screenshots"));
+    const QStringList files = pictures.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 6);
+    QStringList listed;
+    for (const Screenshot &screenshot : std::as_const(screenshots)) {
+        QCOMPARE(screenshot.images.size(), 1);
+        const QUrl url(screenshot.images.first());
+        QVERIFY2(url.scheme() == QLatin1String("https") && !url.host().isEmpty(), qPrintable(url.toString()));
+        const QString name = url.fileName();
+        listed << name;
+        QVERIFY2(files.contains(name), qPrintable(name));
+        QCOMPARE(screenshot.sizes.first(), QImageReader(pictures.filePath(name)).size());
+        QCOMPARE(screenshot.captionLanguages, (QStringList{QString(), QStringLiteral("cs")}));
+        for (const QString &caption : screenshot.captions)
+            QVERIFY2(!caption.isEmpty(), qPrintable(name));
+    }
+    QStringList sorted = listed;
+    sorted.sort();
+    QCOMPARE(sorted, files);
+
+    // The first is the default, and the only one; the main window (client
+    // area 524 x 366) comes before the small windows.
+    QCOMPARE(screenshots.first().type, QStringLiteral("default"));
+    for (qsizetype i = 1; i < screenshots.size(); ++i)
+        QVERIFY2(screenshots.at(i).type.isEmpty(), qPrintable(listed.at(i)));
+    const QSize mainWindow(524, 366);
+    QCOMPARE(screenshots.first().sizes.first(), mainWindow);
+    for (qsizetype i = 1; i < screenshots.size(); ++i) {
+        if (screenshots.at(i).sizes.first() == mainWindow)
+            QVERIFY2(screenshots.at(i - 1).sizes.first() == mainWindow,
+                     qPrintable(listed.at(i) + QStringLiteral(" after a small window")));
+    }
+}
+
 void TestInstall::manualPageOfEachProgram_data()
 {
     QTest::addColumn<QString>("program");
@@ -391,6 +467,74 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
 #endif
 }
 
+// The rows of the Markdown table under a heading of README.md, as cells
+// without Markdown emphasis; the header row and the rule are left out.
+QList<QStringList> ReadmeTable(const QString &heading)
+{
+    QFile file(QStringLiteral(KULOMAT_SOURCE_DIR "/README.md"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    qsizetype i = lines.indexOf(heading);
+    if (i < 0)
+        return {};
+    while (++i < lines.size() && !lines.at(i).startsWith(u'|')) {
+    }
+    QList<QStringList> rows;
+    for (i += 2; i < lines.size() && lines.at(i).startsWith(u'|'); ++i) {
+        QStringList cells = lines.at(i).split(u'|');
+        cells = cells.mid(1, cells.size() - 2);
+        for (QString &cell : cells)
+            cell = cell.remove(QStringLiteral("**")).remove(u'&').trimmed();
+        rows << cells;
+    }
+    return rows;
+}
+
+void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data()
+{
+    // The player's page in README.md explains the window's Czech labels and
+    // the keys in two tables; kulomat(6) carries the same glossary and names
+    // the same keys.
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("entry");
+    const QList<QStringList> labels = ReadmeTable(QStringLiteral("### What the labels say"));
+    QVERIFY2(labels.size() >= 19, "README.md has no table under \"### What the labels say\"");
+    for (const QStringList &row : labels) {
+        QVERIFY(row.size() == 2);
+        QTest::addRow("label %s", qPrintable(row.at(0))) << "GLOSSARY" << row.at(0) + u' ' + row.at(1);
+    }
+    const QList<QStringList> keys = ReadmeTable(QStringLiteral("### Keys"));
+    QVERIFY2(keys.size() >= 6, "README.md has no table under \"### Keys\"");
+    for (const QStringList &row : keys) {
+        QVERIFY(row.size() == 2);
+        QTest::addRow("key %s", qPrintable(row.at(0))) << "KEYS" << row.at(0);
+    }
+}
+
+void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, entry);
+    const QString man = QStringLiteral(KULOMAT_MAN);
+    QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
+    const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                   m_prefix + QStringLiteral("/share/man/man6/kulomat.6.gz")});
+    QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
+    // The section runs from its heading to the next one, both at the start
+    // of a line; each label is followed by its meaning, whatever the spaces
+    // and line breaks between them.
+    const QStringList lines = QString::fromUtf8(page.out).split(u'\n');
+    const qsizetype begin = lines.indexOf(section);
+    QVERIFY2(begin >= 0, qPrintable(section + QStringLiteral(" missing")));
+    static const QRegularExpression heading(QStringLiteral("^\\S"));
+    qsizetype end = lines.indexOf(heading, begin + 1);
+    if (end < 0)
+        end = lines.size();
+    const QString text = lines.mid(begin + 1, end - begin - 1).join(u' ').simplified();
+    QVERIFY2(text.contains(entry), qPrintable(entry + QStringLiteral(" not in ") + section + QStringLiteral(": ") + text));
+}
+
 void TestInstall::compressedAsDebianWants_data()
 {
     QTest::addColumn<QString>("path");
@@ -399,6 +543,7 @@ void TestInstall::compressedAsDebianWants_data()
     QTest::newRow("kulomat-odds(6)") << "share/man/man6/kulomat-odds.6.gz";
 #endif
     QTest::newRow("changelog") << "share/doc/kulomat/changelog.gz";
+    QTest::newRow("player's help") << "share/doc/kulomat/README.md.gz";
 }
 
 void TestInstall::compressedAsDebianWants()
@@ -503,6 +648,49 @@ void TestInstall::changelogNamesThisVersion()
     static const QRegularExpression trailer(QStringLiteral(
         "^ -- Kulomat developers <kulomat@example.com>  [A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
     QVERIFY2(lines.indexOf(trailer) > 1, qPrintable(lines.join(u'\n')));
+}
+
+void TestInstall::playersHelp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("present");
+    // The games, the labels and what they mean, the keys, the pause, the
+    // small windows, the odds table.
+    QTest::newRow("title") << "# Kulomat Kulomat is a small Czech desktop game" << true;
+    QTest::newRow("the games") << "## The two games" << true;
+    QTest::newRow("Sportka and Keno") << "The buttons **Sportka** and **Keno**" << true;
+    QTest::newRow("how to play") << "## How to play" << true;
+    QTest::newRow("the pause") << "After every press of Losuj, in both games, the game pauses for half a second" << true;
+    QTest::newRow("keys") << "### Keys" << true;
+    QTest::newRow("key Alt+L") << "| Alt+L |" << true;
+    QTest::newRow("labels") << "### What the labels say" << true;
+    QTest::newRow("label Losuj") << "| Losuj | draw |" << true;
+    QTest::newRow("small windows") << "### The small windows" << true;
+    QTest::newRow("money runs out") << "### When the money runs out" << true;
+    QTest::newRow("odds table") << "| \"1 : 10\" | 1.000000 | 0.00 % | 1 in 10 |" << true;
+    // No picture, whose file the package does not hold, and nothing of
+    // building, testing or installing from the source.
+    QTest::newRow("no picture") << "![" << false;
+    QTest::newRow("no screenshots") << "## Screenshots" << false;
+    QTest::newRow("no install") << "make package" << false;
+    QTest::newRow("no make run") << "make run" << false;
+    QTest::newRow("no developers' page") << "DEVELOPING.md" << false;
+    QTest::newRow("no layout of the source") << "## How it is built" << false;
+    QTest::newRow("no end mark") << "<!--" << false;
+}
+
+void TestInstall::playersHelp()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, present);
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_prefix + QStringLiteral("/share/doc/kulomat/README.md.gz")});
+    QVERIFY(gunzip.waitForFinished(30000));
+    QCOMPARE(gunzip.exitCode(), 0);
+    const QString help = QString::fromUtf8(gunzip.readAllStandardOutput());
+    QVERIFY2(help.startsWith(QStringLiteral("# Kulomat\n")), qPrintable(help.left(200)));
+    // Compared with the lines of each paragraph joined, as Markdown reads them.
+    QVERIFY2(help.simplified().contains(text) == present, qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

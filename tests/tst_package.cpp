@@ -60,6 +60,7 @@ const PackagedFile kFiles[] = {
     {"./usr/share/applications/com.example.kulomat.desktop", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/changelog.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/copyright", "-rw-r--r--"},
+    {"./usr/share/doc/kulomat/README.md.gz", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/128x128/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/256x256/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/32x32/apps/kulomat.png", "-rw-r--r--"},
@@ -82,6 +83,7 @@ private slots:
     void controlField_data();
     void controlField();
     void dependsComputedFromThePrograms();
+    void dependsOnTheFontsOfTheLayoutAndOnNothingElse();
     void holdsExactlyTheseFilesOwnedByRoot();
     void directoriesAreOpenToAll();
     void programsStrippedAndRunning_data();
@@ -158,6 +160,9 @@ void TestPackage::controlField_data()
     QTest::newRow("priority") << "Priority" << "optional";
     QTest::newRow("maintainer") << "Maintainer" << "Kulomat developers <kulomat@example.com>";
     QTest::newRow("homepage") << "Homepage" << "https://www.example.com/brynzak/";
+    // Qt's Wayland platform, with which the game runs natively on Wayland;
+    // on X11 it is not needed.
+    QTest::newRow("recommends") << "Recommends" << "qt6-wayland";
 }
 
 void TestPackage::controlField()
@@ -187,6 +192,30 @@ void TestPackage::dependsComputedFromThePrograms()
         QVERIFY2(it != depends.cend(), qPrintable(package + QStringLiteral(" not in: ") + depends.join(u',')));
         QVERIFY2(versioned.match(*it).hasMatch(), qPrintable(*it));
     }
+}
+
+void TestPackage::dependsOnTheFontsOfTheLayoutAndOnNothingElse()
+{
+    // The windows are laid out for Liberation Sans and Mono and DejaVu Sans:
+    // with DejaVu alone, "Šťastných 10" on its button loses its 0. Each font
+    // package is named once, without a version.
+    const QStringList depends = m_control.value(QStringLiteral("Depends")).split(QStringLiteral(", "));
+    const QStringList fonts{QStringLiteral("fonts-liberation2"), QStringLiteral("fonts-dejavu-core")};
+    for (const QString &font : fonts)
+        QVERIFY2(depends.count(font) == 1, qPrintable(font + QStringLiteral(" not once in: ") + depends.join(u',')));
+
+    // Everything else is what dpkg-shlibdeps finds: the package of a library
+    // the programs link, each once, with the least version they need where
+    // the library's packaging gives one (libxcb1's gives none).
+    static const QRegularExpression library(QStringLiteral("^lib\\S+( \\(>= [0-9][^)]*\\))?$"));
+    QStringList names;
+    for (const QString &entry : depends) {
+        names << entry.section(u' ', 0, 0);
+        if (!fonts.contains(entry))
+            QVERIFY2(library.match(entry).hasMatch(), qPrintable(entry));
+    }
+    names.removeDuplicates();
+    QCOMPARE(names.size(), depends.size());
 }
 
 void TestPackage::holdsExactlyTheseFilesOwnedByRoot()

@@ -3,6 +3,7 @@
 
 #include "app/kulomat.h"
 
+#include "app/displaycheck.h"
 #include "app/windows.h"
 #include "mainwindow/mainwindow.h"
 #include "rules/gamestate.h"
@@ -50,7 +51,9 @@ int RunKulomat(int &argc, char **argv)
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
     KeepSessionBusFromAutolaunching();
+    DisplayCheck displayCheck;
     TApplication application(toolkitArgc, toolkitArgv);
+    displayCheck.end();
     QCoreApplication::setApplicationName(ApplicationTitle());
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.kulomat"));

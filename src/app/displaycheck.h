@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Watches the construction of the application object for a display that
+// cannot be reached. Qt then ends the program from inside the constructor
+// with a fatal message that advises reinstalling the application, and an
+// abort. Instead, the game says in one line on standard error which display
+// it could not open, and ends with exit status 1.
+//
+// Made just before the application object and ended just after it: Qt's own
+// messages meanwhile go on to the handler that was there before, and that
+// handler is back once the check ends.
+class DisplayCheck
+{
+public:
+    DisplayCheck();
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck &) = delete;
+    DisplayCheck &operator=(const DisplayCheck &) = delete;
+
+    // Puts the previous message handler back; the destructor does the same
+    // if this has not been called.
+    void end();
+
+private:
+    bool active_ = true;
+};

@@ -1,0 +1,68 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A display that is named but cannot be reached: an X11 display number with
+# no server, a Wayland socket that does not exist, both at once, and no
+# DISPLAY at all. The game ends with exit status 1, not on a signal; the last
+# line of its error output names the display it could not open; Qt's advice
+# to reinstall the application does not appear.
+source "$(dirname "$0")/lib.sh"
+
+# An X11 display number with no server: no socket file, no lock file and no
+# abstract socket. Numbers this high are left alone by the other tests' X
+# servers, which take the lowest free ones.
+no_x_server()
+{
+    [ ! -e "/tmp/.X11-unix/X$1" ] && [ ! -e "/tmp/.X$1-lock" ] &&
+        ! grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+X_DISPLAY=
+for n in $(seq 990 999); do
+    if no_x_server "$n"; then
+        X_DISPLAY=:$n
+        break
+    fi
+done
+[ -n "$X_DISPLAY" ] || fail "no free X11 display number between 990 and 999"
+
+# A runtime directory of the test's own, where no Wayland socket exists.
+RUNTIME=$WORK/runtime
+mkdir -m 700 "$RUNTIME"
+readonly WL_DISPLAY=kulomat-nowhere
+
+# check NAME PLATFORM DISPLAY WAYLAND_DISPLAY EXPECTED_LAST_LINE
+check()
+{
+    local name=$1 platform=$2 x=$3 wl=$4 expected=$5
+    log "$name: QT_QPA_PLATFORM=$platform DISPLAY=${x:-(unset)} WAYLAND_DISPLAY=${wl:-(unset)}"
+    local -a vars=(QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$RUNTIME")
+    [ -n "$x" ] && vars+=(DISPLAY="$x")
+    [ -n "$wl" ] && vars+=(WAYLAND_DISPLAY="$wl")
+    env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS "${vars[@]}" \
+        "$KULOMAT_BIN" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+    GAME_PID=$!
+    wait_game_exit
+    sed 's/^/    /' "$WORK/$name.err"
+    [ "$GAME_STATUS" -eq 1 ] || fail "$name: exit status $GAME_STATUS, expected 1"
+    local last
+    last=$(tail -n 1 "$WORK/$name.err")
+    [ "$last" = "$expected" ] || fail "$name: last line of the error output is '$last', expected '$expected'"
+    ! grep -qi 'reinstall' "$WORK/$name.err" || fail "$name: the error output advises reinstalling"
+    [ ! -s "$WORK/$name.out" ] || fail "$name: wrote to standard output: $(cat "$WORK/$name.out")"
+}
+
+check x11 xcb "$X_DISPLAY" "" "kulomat: cannot open the X11 display $X_DISPLAY"
+check x11-unset xcb "" "" "kulomat: cannot open an X11 display (DISPLAY is not set)"
+
+qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+if ! ls "$qt_plugins"/platforms/libqwayland-*.so >/dev/null 2>&1; then
+    printf '\n[%s] SKIPPED: Wayland, as Qt'\''s Wayland platform (qt6-wayland) is missing; install it with: make deps\n\n' \
+        "$E2E_NAME" >&2
+    exit 77
+fi
+check wayland wayland "" "$WL_DISPLAY" "kulomat: cannot open the Wayland display $WL_DISPLAY"
+check wayland-then-x11 "wayland;xcb" "$X_DISPLAY" "$WL_DISPLAY" \
+    "kulomat: cannot open the Wayland display $WL_DISPLAY nor the X11 display $X_DISPLAY"
+
+log "ok"
