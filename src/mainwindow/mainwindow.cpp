@@ -13,7 +13,6 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
-#include "toolkit/notify.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/speedbutton.h"
 #include "toolkit/spinedit.h"
@@ -205,7 +204,7 @@ void TForm1::showStripSlot(int slot, int number, StripColour colour, bool hit)
     label->setCaption(caption);
     label->setFontColor(StripColor(colour));
     if (markChanged && !captionChanged)
-        NotifyAccessibility(label, QAccessible::NameChanged);
+        label->tellNameChanged();
 }
 
 void TForm1::setTabOrder()

@@ -5,6 +5,7 @@
 
 #include "toolkit/textstyle.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 #include <algorithm>
@@ -92,6 +93,13 @@ void TLabel::anchorRightEdge(int right)
 void TLabel::setAccessibleNameFunction(std::function<QString()> name)
 {
     accessibleNameFunction_ = std::move(name);
+}
+
+void TLabel::tellNameChanged()
+{
+    // As QLabel tells of a new caption.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString TLabel::accessibleText() const

@@ -32,9 +32,11 @@ public:
 
     // What a screen reader reads for the label, worked out when it is asked:
     // the caption, unless a name function has been set. A new caption tells a
-    // listening screen reader that the name has changed.
+    // listening screen reader that the name has changed; where the name
+    // function reads something else that changes, tellNameChanged() tells it.
     void setAccessibleNameFunction(std::function<QString()> name);
     QString accessibleText() const;
+    void tellNameChanged();
 
 protected:
     bool event(QEvent *event) override;
