@@ -4,18 +4,16 @@
 #
 # click.sh [BUILD_DIR] [CLICKS]
 #
-# The time from a click on Losuj to the drawn digit on screen, for the game
-# against a bare Qt window that only writes a digit into a label
-# (kulomat-click-floor), measured by bench/clickdraw on a private X server:
-# from the release of the button to the first drawing into the digit's area.
-# The two programs take turns, CLICKS times each. Then the same for plain Qt
-# making the changes of a round (kulomat-plain-round) against the floor: a
-# reference for what any Qt program showing a round pays over the floor.
-# Prints, for the game (or plain Qt) and then for the floor, the smallest
-# value, the median and the largest:
+# The time from a click on Losuj to the drawn digit on screen, for the game,
+# for plain Qt making the changes of a round (kulomat-plain-round) and for a
+# bare Qt window that only writes a digit into a label (kulomat-click-floor),
+# measured by bench/clickdraw on a private X server: from the release of the
+# button to the first drawing into the digit's area. The three programs take
+# turns, CLICKS times each. Prints, for the game and then for what it is
+# measured against, the smallest value, the median and the largest:
 #
-#   click_ms       MIN MEDIAN MAX  MIN MEDIAN MAX
-#   click_plain_ms MIN MEDIAN MAX  MIN MEDIAN MAX
+#   click_ms       MIN MEDIAN MAX  MIN MEDIAN MAX   game, plain Qt
+#   click_floor_ms MIN MEDIAN MAX  MIN MEDIAN MAX   game, one-label floor
 set -euo pipefail
 
 build=${1:-build}
@@ -35,9 +33,8 @@ trap 'stop_xvfb; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM HUP PIPE
 start_xvfb "$work"
 
-"$clickdraw" "$clicks" "$game" "$floor" >"$work/clicks" || { echo "click.sh: clickdraw failed" >&2; exit 1; }
-echo "click_ms $(awk '$1 == "game" { print $2 }' "$work/clicks" | spread)" \
-    "$(awk '$1 == "floor" { print $2 }' "$work/clicks" | spread)"
-"$clickdraw" "$clicks" "$plain" "$floor" >"$work/plain" || { echo "click.sh: clickdraw failed on plain Qt" >&2; exit 1; }
-echo "click_plain_ms $(awk '$1 == "game" { print $2 }' "$work/plain" | spread)" \
-    "$(awk '$1 == "floor" { print $2 }' "$work/plain" | spread)"
+"$clickdraw" "$clicks" game="$game" plain="$plain" floor="$floor" >"$work/clicks" ||
+    { echo "click.sh: clickdraw failed" >&2; exit 1; }
+of() { awk -v name="$1" '$1 == name { print $2 }' "$work/clicks" | spread; }
+echo "click_ms $(of game) $(of plain)"
+echo "click_floor_ms $(of game) $(of floor)"

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// clickdraw CLICKS GAME FLOOR
+// clickdraw CLICKS NAME=PROGRAM NAME=PROGRAM...
 //
-// The time from a click on Losuj to the drawn digit on screen, for the game
-// and for a bare Qt window that does no more than write a digit into a label
-// when its button is clicked (kulomat-click-floor). Both run at once on the X
-// display of DISPLAY, without a window manager, their windows one over the
-// other at the same place; each click raises the window it is meant for.
+// The time from a click on Losuj to the drawn digit on screen, for two or
+// more programs: the game, plain Qt making the same changes
+// (kulomat-plain-round), a bare Qt window that does no more than write a
+// digit into a label when its button is clicked (kulomat-click-floor), or
+// two builds of the game. All run at once on the X display of DISPLAY,
+// without a window manager, their windows one over the other at the same
+// place; each click raises the window it is meant for.
 //
 // One measurement runs from the moment the button's release is sent to the X
 // server to the first drawing into the digit's area (as XDamage reports it),
@@ -16,11 +18,12 @@
 // the round.
 // Before that the pointer is moved onto the button and pressed, and each step
 // waits until the window keeps still for 100 ms, so that only the release
-// and what follows from it are measured. The game is first put into
-// "1 : 10"; after a round it sleeps 500 ms and drops the input given
-// meanwhile, so its next click waits 800 ms after its last release. The two
-// programs take turns, CLICKS times each after one unmeasured click each.
-// Prints one line for each measurement, "game MS" or "floor MS".
+// and what follows from it are measured. Each program is first clicked where
+// the game's "1 : 10" lies, which puts the game into that game (the other
+// programs have nothing there); after a round the game sleeps 500 ms and
+// drops the input given meanwhile, so each program's next click waits 800 ms
+// after its last release. The programs take turns, CLICKS times each after
+// one unmeasured click each. Prints one line for each measurement, "NAME MS".
 //
 // The clicks are XTest's fake input, sent through Xlib as libXtst would send
 // it (its development files are not installed here; only the protocol's
@@ -28,6 +31,9 @@
 //
 // Exit status 0 on success, 1 when a program did not start or a click drew
 // no digit within 5 s, 2 on wrong use or without a display, XDamage or XTest.
+
+// Before the X headers, whose macros would clash with it.
+#include <vector>
 
 #include "xbench.h"
 
@@ -39,6 +45,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -60,7 +67,7 @@ constexpr auto kAfterRound = milliseconds(800);
 
 struct Program
 {
-    const char *name;
+    const char *name;   // as printed with its measurements
     char *path;
     pid_t pid = -1;
     Window window = None;
@@ -161,9 +168,17 @@ double ClickLosuj(const DamageWatch &damage, Program &program)
 
 int main(int argc, char **argv)
 {
-    const int clicks = argc == 4 ? std::atoi(argv[1]) : 0;
-    if (clicks < 1) {
-        std::fprintf(stderr, "usage: clickdraw CLICKS GAME FLOOR\n");
+    const int clicks = argc >= 4 ? std::atoi(argv[1]) : 0;
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i) {
+        char *equals = std::strchr(argv[i], '=');
+        if (!equals || equals == argv[i] || !equals[1])
+            break;
+        *equals = '\0';
+        programs.push_back({argv[i], equals + 1, -1, None, Clock::now()});
+    }
+    if (clicks < 1 || programs.size() != std::size_t(argc - 2)) {
+        std::fprintf(stderr, "usage: clickdraw CLICKS NAME=PROGRAM NAME=PROGRAM...\n");
         return 2;
     }
     display = XOpenDisplay(nullptr);
@@ -182,23 +197,22 @@ int main(int argc, char **argv)
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    Program game{"game", argv[2], -1, None, Clock::now()};
-    Program floor{"floor", argv[3], -1, None, Clock::now()};
-    StartAndWaitForMap(damage, game);
-    StartAndWaitForMap(damage, floor);
+    for (Program &program : programs)
+        StartAndWaitForMap(damage, program);
+    for (Program &program : programs) {
+        PressOn(damage, program, kOneInTenX, kOneInTenY);
+        FakeInput(ButtonRelease, 1);
+        XSync(display, False);
+        Settle(damage, program);
+    }
 
-    PressOn(damage, game, kOneInTenX, kOneInTenY);
-    FakeInput(ButtonRelease, 1);
-    XSync(display, False);
-    Settle(damage, game);
-
-    ClickLosuj(damage, game);
-    ClickLosuj(damage, floor);
+    for (Program &program : programs)
+        ClickLosuj(damage, program);
     for (int i = 0; i < clicks; ++i)
-        for (Program *program : {&game, &floor})
-            std::printf("%s %.3f\n", program->name, ClickLosuj(damage, *program));
+        for (Program &program : programs)
+            std::printf("%s %.3f\n", program.name, ClickLosuj(damage, program));
 
-    for (const Program &program : {game, floor}) {
+    for (const Program &program : programs) {
         kill(program.pid, SIGTERM);
         waitpid(program.pid, nullptr, 0);
     }

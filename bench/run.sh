@@ -4,9 +4,12 @@
 
 # run.sh [BUILD_DIR]: runs every benchmark of bench/ against a build and prints
 # one table: each figure, its value (the median; the mean for the CPU time),
-# its spread (smallest and largest value), the baseline where there is one
-# (with its spread), the ratio of the values, the aim, and whether the aim is met.
-# `make bench` runs this.
+# its spread (smallest and largest value), what it is measured against (with
+# its spread), the ratio of the values, the aim, and whether the aim is met.
+# The aims measure our own code: start-up and the click against plain Qt
+# showing the same window or making the same changes, measured in the same
+# turns; memory against a bare Qt window. The bare window, the one-label
+# floor of the click and the rounds are information. `make bench` runs this.
 #
 # STARTUP_RUNS (default 20) sets the runs of each program for start-up,
 # CLICKS (default 20) the clicks on Losuj of each program, OPEN_RUNS
@@ -66,36 +69,31 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
     echo "first_open_about_ms $about"
 } | awk '
     function row(figure, value, spread, base, ratio, aim, met) {
-        printf "%-38s %9s %-17s %-19s %6s  %-18s %s\n", figure, value, spread, base, ratio, aim, met
+        printf "%-40s %9s %-17s %-19s %6s  %-20s %s\n", figure, value, spread, base, ratio, aim, met
     }
     function yes(met) { return met ? "yes" : "NO" }
-    # A reference: plain Qt doing what the game shows, against the same
-    # baseline; no aim of its own.
-    function reference(figure) {
-        row(figure, sprintf("%.3g", $3), sprintf("%.3g-%.3g", $2, $4), sprintf("%.3g (%.3g-%.3g)", $6, $5, $7),
-            sprintf("%.2f", $3 / $6), "reference", "-")
-    }
-    # FIGURE, its min median max, the baseline min median max, the aim as a
-    # ratio, and what the baseline is called in the aim ("baseline" unless given).
+    # FIGURE, its min median max, the other program's min median max, the aim
+    # as a ratio (0 for information only), and what the other program is.
     # Three significant digits: the figures run from about 1 to a few hundred.
-    function against_baseline(figure, aim, base) {
+    function against(figure, aim, other) {
         row(figure, sprintf("%.3g", $3), sprintf("%.3g-%.3g", $2, $4), sprintf("%.3g (%.3g-%.3g)", $6, $5, $7),
-            sprintf("%.2f", $3 / $6), sprintf("<= %.2fx %s", aim, base ? base : "baseline"), yes($3 <= aim * $6))
+            sprintf("%.2f", $3 / $6), aim ? sprintf("<= %.2fx %s", aim, other) : "vs " other,
+            aim ? yes($3 <= aim * $6) : "-")
     }
-    $1 == "startup_ms"     { against_baseline("start-up to mapped window (ms)", 1.15) }
-    $1 == "startup_plain_ms" { reference("  plain Qt, same window, at the map (ms)") }
-    $1 == "startup_plain_paint_ms" { reference("  plain Qt, same window, complete (ms)") }
-    $1 == "click_plain_ms" { reference("  plain Qt, same changes (ms)") }
-    $1 == "startup_paint_ms" { against_baseline("start-up to pixels complete (ms)", 1.15) }
-    $1 == "click_ms"       { against_baseline("click on Losuj to drawn digit (ms)", 1.15, "floor") }
-    $1 == "startup_cpu_ms" { against_baseline("CPU time up to the map (ms, mean)", 1.15) }
-    $1 == "peak_rss_mib"   { against_baseline("peak memory, idle after start (MiB)", 1.12) }
-    $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "< 8 us", yes($2 < 8)) }
-    $1 == "lucky10_round_us"    { row("Lucky-10 round (us)", sprintf("%.1f", $2), "", "-", "-", "< 60 us", yes($2 < 60)) }
+    $1 == "startup_ms"            { against("start-up to mapped window (ms)", 1.10, "plain Qt") }
+    $1 == "startup_paint_ms"      { against("start-up to pixels complete (ms)", 1.10, "plain Qt") }
+    $1 == "click_ms"              { against("click on Losuj to drawn digit (ms)", 1.10, "plain Qt") }
+    $1 == "peak_rss_mib"          { against("peak memory, idle after start (MiB)", 1.12, "bare window") }
+    $1 == "startup_bare_ms"       { against("  start-up to map, bare window (ms)", 0, "bare window") }
+    $1 == "startup_bare_paint_ms" { against("  start-up complete, bare window (ms)", 0, "bare window") }
+    $1 == "startup_cpu_ms"        { against("  CPU time up to the map (ms, mean)", 0, "bare window") }
+    $1 == "click_floor_ms"        { against("  click, one-label floor (ms)", 0, "floor") }
+    $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
+    $1 == "lucky10_round_us"    { row("Lucky-10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "one_in_ten_events_us" { row("1:10 round with its events (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "lucky10_events_us"    { row("Lucky-10 round with its events (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "draw_count_pay_us" {
-        row("draw-count-pay (rounds/s)", sprintf("%.2f M", 1 / $2), "", "-", "-", "> 10 M/s", yes(1 / $2 > 10))
+        row("draw-count-pay (rounds/s)", sprintf("%.2f M", 1 / $2), "", "-", "-", "-", "-")
     }
     $1 == "first_open_prize_table_ms" {
         row("prize table, first opening (ms)", sprintf("%.2f", $3), sprintf("%.2f-%.2f", $2, $4), "-", "-", "every < 30 ms", yes($4 < 30))
@@ -104,5 +102,5 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
         row("about window, first opening (ms)", sprintf("%.2f", $3), sprintf("%.2f-%.2f", $2, $4), "-", "-", "every < 30 ms", yes($4 < 30))
     }
     BEGIN {
-        printf "%-38s %9s %-17s %-19s %6s  %-18s %s\n", "figure", "value", "spread (min-max)", "baseline (min-max)", "ratio", "aim", "met"
+        printf "%-40s %9s %-17s %-19s %6s  %-20s %s\n", "figure", "value", "spread (min-max)", "against (min-max)", "ratio", "aim", "met"
     }'

@@ -4,26 +4,25 @@
 
 # startup.sh [BUILD_DIR] [RUNS]
 #
-# Start-up of the game against a bare Qt window of the same size and place
-# (kulomat-baseline), each measured by bench/mapwait on a private X server:
-# the wall time from the fork to the map of the main window, the wall time from
-# the fork until the window's pixels are complete (its last drawing before it
-# keeps still for 300 ms), the CPU time the program had used by the map, and
-# the peak resident memory once it has gone idle. Plain Qt showing what the
-# main window shows at start (kulomat-plain-window) is measured alike, as a
-# reference for what any Qt program showing that window pays over the bare
-# one. The programs take turns, RUNS times each after one unmeasured warm-up
-# run each, so that a change in the machine's load falls on all alike. Prints,
-# for the game (or plain Qt) and then for the baseline, the smallest value,
-# the median and the largest; for the CPU time, which the kernel counts in
-# whole clock ticks (10 ms), the mean instead of the median:
+# Start-up of the game against plain Qt showing what the main window shows at
+# start (kulomat-plain-window), and against a bare Qt window of the same size
+# and place (kulomat-baseline), each measured by bench/mapwait on a private X
+# server: the wall time from the fork to the map of the main window, the wall
+# time from the fork until the window's pixels are complete (its last drawing
+# before it keeps still for 300 ms), the CPU time the program had used by the
+# map, and the peak resident memory once it has gone idle. The programs take
+# turns, RUNS times each after one unmeasured warm-up run each, so that a
+# change in the machine's load falls on all alike. Prints, for the game and
+# then for what it is measured against, the smallest value, the median and the
+# largest; for the CPU time, which the kernel counts in whole clock ticks
+# (10 ms), the mean instead of the median:
 #
-#   startup_ms             MIN MEDIAN MAX  MIN MEDIAN MAX
-#   startup_plain_ms       MIN MEDIAN MAX  MIN MEDIAN MAX
-#   startup_paint_ms       MIN MEDIAN MAX  MIN MEDIAN MAX
-#   startup_plain_paint_ms MIN MEDIAN MAX  MIN MEDIAN MAX
-#   startup_cpu_ms         MIN MEAN MAX    MIN MEAN MAX
-#   peak_rss_mib           MIN MEDIAN MAX  MIN MEDIAN MAX
+#   startup_ms            MIN MEDIAN MAX  MIN MEDIAN MAX   game, plain Qt
+#   startup_paint_ms      MIN MEDIAN MAX  MIN MEDIAN MAX   game, plain Qt
+#   startup_bare_ms       MIN MEDIAN MAX  MIN MEDIAN MAX   game, bare window
+#   startup_bare_paint_ms MIN MEDIAN MAX  MIN MEDIAN MAX   game, bare window
+#   startup_cpu_ms        MIN MEAN MAX    MIN MEAN MAX     game, bare window
+#   peak_rss_mib          MIN MEDIAN MAX  MIN MEDIAN MAX   game, bare window
 set -euo pipefail
 
 build=${1:-build}
@@ -74,9 +73,9 @@ field() # FILE COLUMN: one column of the runs
     cut -d' ' -f"$2" "$1"
 }
 
-echo "startup_ms $(field "$work/game" 1 | spread) $(field "$work/baseline" 1 | spread)"
-echo "startup_plain_ms $(field "$work/plain" 1 | spread) $(field "$work/baseline" 1 | spread)"
-echo "startup_paint_ms $(field "$work/game" 2 | spread) $(field "$work/baseline" 2 | spread)"
-echo "startup_plain_paint_ms $(field "$work/plain" 2 | spread) $(field "$work/baseline" 2 | spread)"
+echo "startup_ms $(field "$work/game" 1 | spread) $(field "$work/plain" 1 | spread)"
+echo "startup_paint_ms $(field "$work/game" 2 | spread) $(field "$work/plain" 2 | spread)"
+echo "startup_bare_ms $(field "$work/game" 1 | spread) $(field "$work/baseline" 1 | spread)"
+echo "startup_bare_paint_ms $(field "$work/game" 2 | spread) $(field "$work/baseline" 2 | spread)"
 echo "startup_cpu_ms $(mean_spread "$work/game" 3) $(mean_spread "$work/baseline" 3)"
 echo "peak_rss_mib $(field "$work/game" 4 | spread 1024) $(field "$work/baseline" 4 | spread 1024)"
