@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Sourced by the benchmark scripts that run programs under X (startup.sh,
-# click.sh). start_xvfb DIR starts a private X server without a window manager
-# and points DISPLAY and Qt at it, with its files in DIR; stop_xvfb ends it.
+# click.sh, compare.sh). start_xvfb DIR starts a private X server without a
+# window manager and points DISPLAY and Qt at it, with its files in DIR and no
+# session bus; stop_xvfb ends it.
 # spread prints the smallest, median and largest of the numbers it reads.
 
 xvfb=
@@ -23,6 +24,10 @@ start_xvfb()
     export QT_QPA_PLATFORM=xcb
     export XDG_RUNTIME_DIR=$1/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # No session bus, for every program alike: the game starts none where
+    # there is none, but a plain Qt program would have libdbus start one
+    # through dbus-launch (X11 autolaunch), and then talk to it.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$1/no-session-bus
 }
 
 stop_xvfb()

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The toolkit's self-sizing label, as a player would see it go wrong: once it
-// is on screen, however often its text and font change, the whole text shows,
+// is on screen, however often its text and font changed, the whole text shows,
 // none of its ink cut off by the label's edges, from its left edge or, anchored,
 // ending at its right edge; an empty label takes no room, so that it takes no
 // clicks meant for what lies around it; and a label with a text colour of its
@@ -96,7 +96,7 @@ void LabelTest::wholeTextShowsAsCaptionsAndFontChange()
     auto surface = Surface();
     surface->setFont(WindowFont());
     TLabel label(QStringLiteral("Label1"), surface.get(), {8, 16}, QString(), Verdana(13), Qt::white);
-    surface->show();   // labels measure their texts on screen
+    surface->show();
     QCOMPARE(label.size(), QSize(0, 0));
     for (const QString &step : std::as_const(steps)) {
         if (step.startsWith(QLatin1String("font:")))

@@ -6,6 +6,7 @@
 // started when the program builds its application object, which runs once the
 // windows are built and the event loop runs.
 #include "app/kulomat.h"
+#include "boxwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "rules/gamestate.h"
 #include "scriptrandom.h"
@@ -25,13 +26,6 @@
 #include <vector>
 
 namespace {
-
-struct SeenBox
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-};
 
 struct Run;
 
@@ -67,29 +61,9 @@ struct Run
 
     void started()
     {
-        watchBoxes();
+        WatchBoxes(boxes);
         if (play)
             QTimer::singleShot(0, qApp, play);
-    }
-
-    void watchBoxes()
-    {
-        auto *timer = new QTimer(qApp);
-        auto deadline = std::make_shared<QDeadlineTimer>(20000);
-        QObject::connect(timer, &QTimer::timeout, qApp, [this, timer, deadline] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (deadline->hasExpired()) {
-                timer->stop();
-                QCoreApplication::exit(99);   // something hangs: end the run, the test fails
-                return;
-            }
-            if (!box || box->property("seen").toBool())
-                return;
-            box->setProperty("seen", true);
-            boxes.append({box->windowTitle(), box->text(), box->icon()});
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer->start(5);
     }
 };
 

@@ -11,15 +11,12 @@
 // the program's own RunKulomat.
 #include "app/kulomat.h"
 #include "app/windows.h"
+#include "boxwatch.h"
 #include "mainwindow/mainwindow.h"
 #include "windows/aboutwindow.h"
 #include "windows/gameinfowindow.h"
 #include "windows/prizetablewindow.h"
 
-#include <QAbstractButton>
-#include <QDeadlineTimer>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -30,12 +27,6 @@ namespace {
 QString failAt;
 std::function<void()> failure;
 
-struct SeenBox
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-};
 QList<SeenBox> boxes;
 
 template <class Window>
@@ -47,28 +38,12 @@ void Build(std::unique_ptr<Window> &owner, Window *&reference, const QString &na
     reference = owner.get();
 }
 
-// Answers every message box with OK once the program has its application
-// object, recording it.
-void WatchBoxes()
+// Every message box the program shows, answered with OK.
+void WatchAllBoxes()
 {
-    auto *timer = new QTimer(qApp);
-    auto deadline = std::make_shared<QDeadlineTimer>(20000);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, deadline] {
-        if (deadline->hasExpired()) {
-            timer->stop();
-            QCoreApplication::exit(99);
-            return;
-        }
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->property("seen").toBool())
-            return;
-        box->setProperty("seen", true);
-        boxes.append({box->windowTitle(), box->text(), box->icon()});
-        box->button(QMessageBox::Ok)->click();
-    });
-    timer->start(5);
+    WatchBoxes(boxes);
 }
-Q_COREAPP_STARTUP_FUNCTION(WatchBoxes)
+Q_COREAPP_STARTUP_FUNCTION(WatchAllBoxes)
 
 } // namespace
 

@@ -4,23 +4,19 @@
 #include "toolkit/button.h"
 
 #include "toolkit/focus.h"
-#include "toolkit/textstyle.h"
 
 TButton::TButton(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
                  const QFont &font, const QColor &fontColour)
     : QPushButton(caption, parent)
 {
     setObjectName(objectName);
-    SetFontUnlessInherited(this, font);
+    setFont(font);
     // The colour while enabled, active window or not; a disabled button keeps
     // the greyed text of the palette.
     QPalette pal = palette();
-    if (pal.color(QPalette::Active, QPalette::ButtonText) != fontColour
-        || pal.color(QPalette::Inactive, QPalette::ButtonText) != fontColour) {
-        pal.setColor(QPalette::Active, QPalette::ButtonText, fontColour);
-        pal.setColor(QPalette::Inactive, QPalette::ButtonText, fontColour);
-        setPalette(pal);
-    }
+    pal.setColor(QPalette::Active, QPalette::ButtonText, fontColour);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, fontColour);
+    setPalette(pal);
     setGeometry(place);
     setAutoDefault(true);
 }

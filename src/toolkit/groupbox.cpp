@@ -6,7 +6,6 @@
 #include "toolkit/colors.h"
 #include "toolkit/textstyle.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 TGroupBox::TGroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
@@ -14,34 +13,26 @@ TGroupBox::TGroupBox(const QString &objectName, QWidget *parent, const QRect &pl
     : QGroupBox(parent)
 {
     setObjectName(objectName);
-    SetFontUnlessInherited(this, font);
-    SetTextColourUnlessInherited(this, fontColour);
+    setFont(font);
+    SetTextColour(this, fontColour);
     // The caption comes after the font, so that it is measured once, in that font.
     setTitle(caption);
     setGeometry(place);
 }
 
-void TGroupBox::paintEvent(QPaintEvent *event)
+void TGroupBox::paintEvent(QPaintEvent *)
 {
     // The frame starts half a text line down, a white line under a grey one;
     // the caption interrupts its top edge at x 8.
     const QFontMetrics metrics(font());
     const int textHeight = metrics.height();
     const QRect frame(0, textHeight / 2 - 1, width(), height() - (textHeight / 2 - 1));
-    const QRect captionLine(0, 0, width(), textHeight);
-    // A control inside the box that changes repaints an area that neither the
-    // frame's lines (with room for their width at any scale) nor the caption
-    // reach: there is nothing of the box's own to draw.
-    if (frame.adjusted(3, 3, -3, -3).contains(event->rect()) && !event->rect().intersects(captionLine))
-        return;
     QPainter painter(this);
     painter.setPen(clWhite);
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
     painter.setPen(clGray);
     painter.drawRect(frame.adjusted(0, 0, -2, -2));
-    // The caption is laid out only when its line is to be painted, not for
-    // every control inside the box that changes.
-    if (title().isEmpty() || !event->region().intersects(captionLine))
+    if (title().isEmpty())
         return;
     const QRect textRect(8, 0, metrics.horizontalAdvance(title()), textHeight);
     painter.fillRect(textRect, palette().color(backgroundRole()));

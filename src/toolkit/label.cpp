@@ -3,8 +3,6 @@
 
 #include "toolkit/label.h"
 
-#include "toolkit/textstyle.h"
-
 #include <QAccessible>
 #include <QEvent>
 
@@ -19,38 +17,28 @@ TLabel::TLabel(const QString &objectName, QWidget *parent, QPoint place, const Q
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
-    SetFontUnlessInherited(this, font);
-    if (fontColor() != fontColour)
-        setFontColor(fontColour);
+    setFont(font);
+    setFontColor(fontColour);
     move(place);
-    // Sized by its text once on screen; a size of its own also keeps Qt from
-    // measuring it by its size hint when it is shown.
-    resize(0, 0);
-    setText(caption);
-}
-
-void TLabel::setCaption(const QString &caption)
-{
-    // As QLabel itself, an unchanged text costs nothing: no measuring.
-    if (caption == text())
-        return;
     setText(caption);
     fitToText();
 }
 
-bool TLabel::event(QEvent *event)
+void TLabel::setCaption(const QString &caption)
 {
-    const bool handled = QLabel::event(event);
-    // A label is measured when it comes on screen, with its window or its box.
-    if (event->type() == QEvent::Show || event->type() == QEvent::FontChange)
+    setText(caption);
+    fitToText();
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
         fitToText();
-    return handled;
 }
 
 void TLabel::fitToText()
 {
-    if (!isVisible())
-        return;
     // The text takes its advance, from the left edge or ending at the
     // anchored right edge; the label reaches further right where the last
     // glyph's ink does, as the tail of a "y" or a "/" may, so that no ink is cut.
@@ -69,8 +57,6 @@ void TLabel::fitToText()
 
 void TLabel::setFontColor(const QColor &colour)
 {
-    if (colour == fontColor())
-        return;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);

@@ -8,9 +8,8 @@
 #include <functional>
 
 // A label that sizes itself to its text, growing to the right from its left
-// edge, or to the left from its right edge once anchored there. It measures
-// its text only while it is on screen, and not at all while the text is
-// empty, so that texts nobody sees cost nothing.
+// edge, or to the left from its right edge once anchored there; without a
+// text it takes no room.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -39,7 +38,7 @@ public:
     void tellNameChanged();
 
 protected:
-    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitToText();

@@ -13,7 +13,7 @@ TSpeedButton::TSpeedButton(const QString &objectName, QWidget *parent, const QRe
     setText(caption);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    SetFontUnlessInherited(this, font);
-    SetTextColourUnlessInherited(this, fontColour);
+    setFont(font);
+    SetTextColour(this, fontColour);
     setGeometry(place);
 }

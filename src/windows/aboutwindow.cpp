@@ -3,13 +3,13 @@
 
 #include "windows/aboutwindow.h"
 
-#include "windows/sourcepicture.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
+#include "toolkit/fonts.h"
 #include "toolkit/groupbox.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
-#include "toolkit/fonts.h"
+#include "windows/sourcepicture.h"
 
 TForm4 *Form4 = nullptr;
 

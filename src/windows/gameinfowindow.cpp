@@ -4,10 +4,10 @@
 #include "windows/gameinfowindow.h"
 
 #include "toolkit/colors.h"
+#include "toolkit/fonts.h"
 #include "toolkit/groupbox.h"
 #include "toolkit/label.h"
 #include "toolkit/surfaceclicks.h"
-#include "toolkit/fonts.h"
 
 TForm2 *Form2 = nullptr;
 

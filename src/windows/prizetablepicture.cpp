@@ -4,8 +4,8 @@
 #include "windows/prizetablepicture.h"
 
 #include "rules/payout.h"
-#include "windows/textink.h"
 #include "toolkit/fonts.h"
+#include "windows/textink.h"
 
 #include <QPainter>
 #include <QtMath>

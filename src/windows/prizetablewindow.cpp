@@ -4,11 +4,11 @@
 #include "windows/prizetablewindow.h"
 
 #include "rules/payout.h"
-#include "windows/prizetablepicture.h"
 #include "toolkit/colors.h"
+#include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
-#include "toolkit/fonts.h"
+#include "windows/prizetablepicture.h"
 
 TForm3 *Form3 = nullptr;
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "windows/textink.h"
 #include "toolkit/colors.h"
 #include "toolkit/fonts.h"
+#include "windows/textink.h"
 
 namespace {
 

@@ -213,6 +213,23 @@ wait_main_painted()
     for slot in "${!HASH[@]}"; do START_HASH[slot]=${HASH[slot]}; done
 }
 
+# marked NAME VALUE: the processes other than this shell that hold NAME=VALUE
+# in their environment, one "PID COMMAND LINE" a line. A mark put into the
+# environment of a program is inherited by all it starts.
+marked()
+{
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "$1=$2"; then
+            echo "$pid $({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null)"
+        fi
+    done
+    return 0
+}
+
 game_running() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Waits for the game to end; GAME_STATUS is its exit status.

@@ -12,20 +12,6 @@ source "$(dirname "$0")/lib.sh"
 command -v dbus-launch >/dev/null ||
     fail "dbus-launch is missing (scripts/install-deps installs dbus-x11): a bus the game would start could not start"
 
-# Processes other than this script that hold the mark in their environment.
-marked()
-{
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
-        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "KULOMAT_NOBUS_MARK=$mark"; then
-            echo "$pid $({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null)"
-        fi
-    done
-}
-
 start_x
 [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "a session bus is set: $DBUS_SESSION_BUS_ADDRESS"
 [ ! -e "$XDG_RUNTIME_DIR/bus" ] || fail "a session bus listens in $XDG_RUNTIME_DIR"
@@ -40,7 +26,7 @@ close_window "$MAIN_WIN"
 wait_game_exit
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after the close request, expected 0"
 
-left=$(marked)
+left=$(marked KULOMAT_NOBUS_MARK "$mark")
 if [ -n "$left" ]; then
     echo "$left" | while read -r pid _; do kill "$pid" 2>/dev/null || true; done
     fail "processes the game started outlive it:$(printf '\n    %s' "$left")"

@@ -24,20 +24,9 @@ KULOMAT_SCREENREADER_MARK=$mark QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
 
 # The session's bus has ended; the accessibility bus and its registry end
 # with it, a moment later.
-marked()
-{
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
-        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "KULOMAT_SCREENREADER_MARK=$mark" && echo "$pid"
-    done
-    return 0
-}
-gone() { [ -z "$(marked)" ]; }
+gone() { [ -z "$(marked KULOMAT_SCREENREADER_MARK "$mark")" ]; }
 if ! (E2E_DEADLINE=10 wait_until "the session's processes ending" gone) 2>/dev/null; then
-    for pid in $(marked); do kill "$pid" 2>/dev/null || true; done
+    marked KULOMAT_SCREENREADER_MARK "$mark" | while read -r pid _; do kill "$pid" 2>/dev/null || true; done
     fail "the session's processes did not end"
 fi
 [ "$status" -eq 0 ] || fail "tst_screenreader failed with status $status"
