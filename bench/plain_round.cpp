@@ -8,7 +8,13 @@
 // strip (its text and colour), one count of the grid, the count of lost
 // rounds and the balance. Whatever this costs over kulomat-click-floor, which
 // changes the big digit alone, any Qt program that shows a round pays as well.
+//
+// Built with PLAIN_ROUND_IN_BOXES (kulomat-plain-round-boxed), the labels lie
+// in Qt's own group boxes where the game's window frames them: the strip, the
+// counts, and the lost count with the balance. A label that changes inside a
+// box has the box paint beneath it, as in any Qt window laid out so.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -44,14 +50,37 @@ int main(int argc, char **argv)
     QPushButton button(QStringLiteral("Losuj"), &window);
     button.setGeometry(456, 200, 73, 33);
     QLabel *digit = Label(&window, {440, 256, 60, 46}, 35, true, Qt::red);
+    // Where the labels lie: on the window, or in the boxes of the game's
+    // layout, each box's own place taken off theirs.
+    QWidget *stripBox = &window;
+    QWidget *countsBox = &window;
+    QWidget *statusBox = &window;
+#ifdef PLAIN_ROUND_IN_BOXES
+    QFont caption(QStringLiteral("DejaVu Sans"));
+    caption.setPixelSize(13);
+    const auto box = [&](const QString &title, const QRect &place) {
+        auto *groupBox = new QGroupBox(title, &window);
+        groupBox->setGeometry(place);
+        groupBox->setFont(caption);
+        return groupBox;
+    };
+    stripBox = box(QStringLiteral("Historie generátoru "), {8, 240, 335, 41});
+    countsBox = box(QStringLiteral("Četnost vylosovaných čísel"), {8, 288, 225, 73});
+    statusBox = box(QStringLiteral("Stav "), {240, 288, 137, 73});
+#endif
+    const auto in = [&window](QWidget *parent, const QRect &place) {
+        return parent == &window ? place : place.translated(-parent->pos());
+    };
     QList<QLabel *> strip;
     for (int slot = 0; slot < 20; ++slot)
-        strip.append(Label(&window, {16 + 16 * slot, 256, 16, 16}, 13, false, Qt::gray, QStringLiteral("#")));
+        strip.append(Label(stripBox, in(stripBox, {16 + 16 * slot, 256, 16, 16}), 13, false, Qt::gray,
+                           QStringLiteral("#")));
     QList<QLabel *> counts;
     for (int column = 0; column < 10; ++column)
-        counts.append(Label(&window, {17 + 21 * column, 329, 18, 18}, 13, false, Qt::black, QStringLiteral("#")));
-    QLabel *lost = Label(&window, {352, 333, 24, 16}, 13, false, Qt::gray, QStringLiteral("0"));
-    QLabel *balance = Label(&window, {248, 328, 56, 20}, 16, true, Qt::gray, QStringLiteral("1000"));
+        counts.append(Label(countsBox, in(countsBox, {17 + 21 * column, 329, 18, 18}), 13, false, Qt::black,
+                            QStringLiteral("#")));
+    QLabel *lost = Label(statusBox, in(statusBox, {352, 333, 24, 16}), 13, false, Qt::gray, QStringLiteral("0"));
+    QLabel *balance = Label(statusBox, in(statusBox, {248, 328, 56, 20}), 16, true, Qt::gray, QStringLiteral("1000"));
 
     int round = 0;
     int counted[10] = {};

@@ -72,8 +72,8 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
         printf "%-40s %9s %-17s %-19s %6s  %-20s %s\n", figure, value, spread, base, ratio, aim, met
     }
     function yes(met) { return met ? "yes" : "NO" }
-    # FIGURE, its min median max, the other program's min median max, the aim
-    # as a ratio (0 for information only), and what the other program is.
+    # FIGURE, its min median max, the min median max of what it is against, the aim
+    # as a ratio (0 for information only), and what it is measured against.
     # Three significant digits: the figures run from about 1 to a few hundred.
     function against(figure, aim, other) {
         row(figure, sprintf("%.3g", $3), sprintf("%.3g-%.3g", $2, $4), sprintf("%.3g (%.3g-%.3g)", $6, $5, $7),
@@ -87,6 +87,7 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
     $1 == "startup_bare_ms"       { against("  start-up to map, bare window (ms)", 0, "bare window") }
     $1 == "startup_bare_paint_ms" { against("  start-up complete, bare window (ms)", 0, "bare window") }
     $1 == "startup_cpu_ms"        { against("  CPU time up to the map (ms, mean)", 0, "bare window") }
+    $1 == "click_boxed_ms"        { against("  click, plain Qt in group boxes (ms)", 0, "boxed plain Qt") }
     $1 == "click_floor_ms"        { against("  click, one-label floor (ms)", 0, "floor") }
     $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "lucky10_round_us"    { row("Lucky-10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
