@@ -12,7 +12,7 @@
 # floor of the click and the rounds are information. `make bench` runs this.
 #
 # STARTUP_RUNS (default 20) sets the runs of each program for start-up,
-# CLICKS (default 20) the clicks on Losuj of each program, OPEN_RUNS
+# CLICKS (default 40) the clicks on Losuj of each program, OPEN_RUNS
 # (default 5) the fresh processes for each first opening of a window.
 set -euo pipefail
 
@@ -25,8 +25,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 
 echo "start-up: ${STARTUP_RUNS:-20} runs of each program, taking turns ..." >&2
 startup=$("$here/startup.sh" "$build" "${STARTUP_RUNS:-20}")
-echo "click to drawn digit: ${CLICKS:-20} clicks of each program, taking turns ..." >&2
-click=$("$here/click.sh" "$build" "${CLICKS:-20}")
+echo "click to drawn digit: ${CLICKS:-40} clicks of each program, taking turns ..." >&2
+click=$("$here/click.sh" "$build" "${CLICKS:-40}")
 
 # Each round benchmark reports the median of its own batches of rounds.
 echo "rounds ..." >&2
