@@ -4,8 +4,8 @@
 #include "toolkit/stringgrid.h"
 
 #include "toolkit/colors.h"
-#include "toolkit/notify.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,7 +38,12 @@ void TStringGrid::setCell(int column, int row, const QString &text)
     cell = text;
     update(cellRect(column, row));
     // Assistive technology sees the cells as the grid's children, row by row.
-    NotifyAccessibility(this, QAccessible::NameChanged, row * columns_ + column);
+    // Without a listener nothing is told, so that no cell's interface is made.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(row * columns_ + column);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TStringGrid::setCellNameFunction(std::function<QString(int column, int row)> name)
