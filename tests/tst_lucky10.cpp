@@ -7,6 +7,8 @@
 
 #include "testsupport.h"
 
+#include "draws.h"
+
 #include "mainwindow/lucky10.h"
 #include "rules/payout.h"
 #include "toolkit/colors.h"
@@ -29,18 +31,11 @@ void ScriptDraw(const Numbers &drawn, std::vector<int> after = {})
     ScriptRandom(values);
 }
 
-// Twenty distinct numbers with the given ones at the given positions (1-based);
-// the other positions hold numbers of 41.. in order, which the tests never tick.
-Numbers DrawWith(const QList<QPair<int, int>> &placed = {})
+// The numbers of DrawWith (draws.h) as the tests here compare them.
+Numbers NumbersWith(const QList<QPair<int, int>> &placed = {})
 {
-    Numbers drawn(kDrawnNumbers, 0);
-    for (const auto &[position, number] : placed)
-        drawn[position - 1] = number;
-    int filler = 41;
-    for (int &d : drawn)
-        if (d == 0)
-            d = filler++;
-    return drawn;
+    const Lucky10Draw drawn = DrawWith(placed);
+    return Numbers(drawn.begin(), drawn.end());
 }
 
 void Tick(const Numbers &numbers)
@@ -136,7 +131,7 @@ private slots:
         QFETCH(Numbers, ticked);
         if (afterRound) {
             Tick({1, 2});
-            PlayRound(DrawWith({{3, 1}}));
+            PlayRound(NumbersWith({{3, 1}}));
             Form1->SpeedButton3->click();
         }
         Tick(ticked);
@@ -201,23 +196,23 @@ private slots:
         const Numbers one{5};
         const Numbers six{1, 2, 3, 4, 5, 6};
         const Numbers ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        QTest::newRow("1 ticked, drawn") << one << DrawWith({{3, 5}}) << 1000 << 100 << 1 << 1100
+        QTest::newRow("1 ticked, drawn") << one << NumbersWith({{3, 5}}) << 1000 << 100 << 1 << 1100
                                          << QStringLiteral("100") << QStringLiteral("200");
-        QTest::newRow("6 ticked, no hit") << six << DrawWith() << 1000 << 100 << 0 << 1000 << QStringLiteral("0")
+        QTest::newRow("6 ticked, no hit") << six << NumbersWith() << 1000 << 100 << 0 << 1000 << QStringLiteral("0")
                                           << QStringLiteral("100");
-        QTest::newRow("10 ticked, no hit") << ten << DrawWith() << 1000 << 250 << 0 << 1000
+        QTest::newRow("10 ticked, no hit") << ten << NumbersWith() << 1000 << 250 << 0 << 1000
                                            << QStringLiteral("0") << QStringLiteral("250");
-        QTest::newRow("3 of 3 hit") << Numbers{7, 8, 9} << DrawWith({{1, 9}, {10, 7}, {20, 8}}) << 1000 << 50 << 3
+        QTest::newRow("3 of 3 hit") << Numbers{7, 8, 9} << NumbersWith({{1, 9}, {10, 7}, {20, 8}}) << 1000 << 50 << 3
                                     << 1750 << QStringLiteral("750") << QStringLiteral("800");
-        QTest::newRow("1 ticked, no hit") << one << DrawWith() << 1000 << 100 << 0 << 900 << QStringLiteral("-100")
+        QTest::newRow("1 ticked, no hit") << one << NumbersWith() << 1000 << 100 << 0 << 900 << QStringLiteral("-100")
                                           << QString();
-        QTest::newRow("5 ticked, no hit") << Numbers{1, 2, 3, 4, 5} << DrawWith() << 1000 << 40 << 0 << 960
+        QTest::newRow("5 ticked, no hit") << Numbers{1, 2, 3, 4, 5} << NumbersWith() << 1000 << 40 << 0 << 960
                                           << QStringLiteral("-40") << QString();
-        QTest::newRow("2 of 4 hit, pays nothing") << Numbers{1, 2, 3, 4} << DrawWith({{2, 4}, {19, 1}}) << 1000
+        QTest::newRow("2 of 4 hit, pays nothing") << Numbers{1, 2, 3, 4} << NumbersWith({{2, 4}, {19, 1}}) << 1000
                                                   << 100 << 2 << 900 << QStringLiteral("-100") << QString();
         QTest::newRow("balance 500, stake 1000, nothing paid")
-            << one << DrawWith() << 500 << 1000 << 0 << -500 << QStringLiteral("-1000") << QString();
-        Numbers allTen = DrawWith();
+            << one << NumbersWith() << 500 << 1000 << 0 << -500 << QStringLiteral("-1000") << QString();
+        Numbers allTen = NumbersWith();
         for (int p = 1; p <= 10; ++p)
             allTen[2 * p - 1] = p;
         QTest::newRow("10 of 10 hit, stake 1000") << ten << allTen << 1000 << 1000 << 10 << 200000000
@@ -283,10 +278,10 @@ private slots:
             QString label35;
         };
         const Round rounds[] = {
-            {DrawWith({{1, 1}, {2, 2}, {3, 3}}), true, true, QStringLiteral("100")},   // 3 of 6: pays 1
-            {DrawWith(), true, true, QStringLiteral("100")},                           // no hit: still shown
-            {DrawWith({{5, 6}}), false, false, QStringLiteral("100")},                 // 1 of 6: lost
-            {DrawWith(), true, false, QStringLiteral("100")},                          // no hit: still hidden
+            {NumbersWith({{1, 1}, {2, 2}, {3, 3}}), true, true, QStringLiteral("100")},   // 3 of 6: pays 1
+            {NumbersWith(), true, true, QStringLiteral("100")},                           // no hit: still shown
+            {NumbersWith({{5, 6}}), false, false, QStringLiteral("100")},                 // 1 of 6: lost
+            {NumbersWith(), true, false, QStringLiteral("100")},                          // no hit: still hidden
         };
         int vyh = 0, proh = 0;
         for (const Round &r : rounds) {
@@ -317,7 +312,7 @@ private slots:
     {
         QFETCH(int, position);
         Tick({33});
-        const Numbers drawn = DrawWith({{position, 33}});
+        const Numbers drawn = NumbersWith({{position, 33}});
         PlayRound(drawn);
         QCOMPARE(Form1->Label5->caption(), QStringLiteral("1"));
         for (int p = 1; p <= kDrawnNumbers; ++p) {
@@ -333,7 +328,7 @@ private slots:
         Tick({1, 2});
         for (int round = 0; round < 3; ++round) {
             QCOMPARE(GameState.barva, round % 2);
-            PlayRound(DrawWith());
+            PlayRound(NumbersWith());
             for (int p = 1; p <= kDrawnNumbers; ++p)
                 QCOMPARE(Form1->StripLabel(p)->fontColor(), Plain(p, round % 2));
         }
@@ -343,7 +338,7 @@ private slots:
     void roundRedrawsRepeats()
     {
         Tick({3});
-        const Numbers drawn = DrawWith({{20, 3}});
+        const Numbers drawn = NumbersWith({{20, 3}});
         std::vector<int> values;
         for (int p = 0; p < kDrawnNumbers; ++p) {
             values.push_back(drawn[p] - 1);

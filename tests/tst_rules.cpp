@@ -6,6 +6,7 @@
 // mood, the settlement, and what a whole round of each game decides. This
 // test links the rules library alone.
 
+#include "draws.h"
 #include "rules/rules.h"
 
 #include <QtTest>
@@ -32,20 +33,6 @@ TGameState WithTicked(const Numbers &ticked)
         ++s.pocet;
     }
     return s;
-}
-
-// Twenty distinct numbers with the given ones at the given positions (1-based);
-// the other positions hold numbers of 41.. in order, which the tests never tick.
-Lucky10Draw DrawWith(const QList<QPair<int, int>> &placed)
-{
-    Lucky10Draw drawn{};
-    for (const auto &[position, number] : placed)
-        drawn[position - 1] = number;
-    int filler = 41;
-    for (int &d : drawn)
-        if (d == 0)
-            d = filler++;
-    return drawn;
 }
 
 // Upper critical value of chi-square with k degrees of freedom at tail
