@@ -481,7 +481,7 @@ private slots:
         QFETCH(bool, onBoard);
         QFETCH(bool, keypad);
         Form1->show();
-        QApplication::setActiveWindow(Form1);
+        Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QWidget *focus = Form1->Button3;
         QVERIFY(Form1->Button3->isDefault());
