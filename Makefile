@@ -11,7 +11,7 @@ JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build run test sanitize bench stress clean install
+.PHONY: all deps build run test sanitize bench stress clean install debian13 debian13-install
 
 # The game is a window: without an X11 or Wayland session to show it in,
 # `make run` says so in one line before it installs or builds anything.
@@ -108,3 +108,19 @@ SCREENSHOTS ?= docs/screenshots
 screenshots: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kulomat-fixed-seed e2etool
 	./tools/screenshots/take.sh $(BUILD) $(SCREENSHOTS)
+
+# Debian 13 on a machine of Debian 12 (or the other way round): make goals
+# run in a clean clone of the committed HEAD inside a Debian 13 root that
+# mmdebstrap makes in $(DEBIAN13) and keeps for the next run (`make clean`
+# leaves it; remove the folder to make it anew). `make debian13` runs
+# `make test` there; DEBIAN13_GOALS="test sanitize" runs both.
+# `make debian13-install` installs the package built here on a player's
+# Debian 13 and opens the game's window there.
+DEBIAN13       ?= build-debian13
+VERSION        := $(shell sed -n 's/^project.kulomat VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+DEBIAN13_GOALS ?= test
+debian13:
+	./scripts/debian13 make $(DEBIAN13) $(DEBIAN13_GOALS)
+
+debian13-install: package
+	./scripts/debian13 install $(DEBIAN13) $(PKGBUILD)/kulomat_$(VERSION)_$$(dpkg --print-architecture).deb

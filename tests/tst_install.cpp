@@ -72,7 +72,16 @@ QMap<QString, QStringList> ReadComponent(const QString &path, QString *error)
             fields[tag] << attributes.value(QStringLiteral("type")).toString() + u' ' + xml.readElementText();
         else if (tag == QLatin1String("content_attribute"))
             fields[tag] << attributes.value(QStringLiteral("id")).toString() + u' ' + xml.readElementText();
-        else if (tag == QLatin1String("release"))
+        else if (tag == QLatin1String("developer")) {
+            // The developer's id and the untranslated name inside it.
+            const QString id = attributes.value(QStringLiteral("id")).toString();
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("name") && !xml.attributes().hasAttribute(QStringLiteral("xml:lang")))
+                    fields[tag] << id + u' ' + xml.readElementText();
+                else
+                    xml.skipCurrentElement();
+            }
+        } else if (tag == QLatin1String("release"))
             fields[tag] << attributes.value(QStringLiteral("version")).toString() + u' ' + attributes.value(QStringLiteral("date")).toString();
     }
     if (xml.hasError())
@@ -287,8 +296,16 @@ void TestInstall::metainfoPassesValidator()
     const QByteArray output = run.out + run.err;
     QVERIFY2(run.finished && run.exitCode == 0, output.constData());
     // Infos and pedantic remarks leave the exit status at 0; here they fail.
+    // The one exception: the developer is given as AppStream 1.0 wants it,
+    // and AppStream 0.16 (Debian 12) does not know that tag yet; it says so
+    // with an info and leaves the tag out.
+    QString remarks = QString::fromUtf8(output);
+    const Run version = RunTool(validator, {QStringLiteral("--version")});
+    if (QString::fromUtf8(version.out).contains(QLatin1String("AppStream version: 0.")))
+        remarks.remove(QRegularExpression(QStringLiteral("^I: com\\.example\\.kulomat:\\d+: unknown-tag developer\n"),
+                                          QRegularExpression::MultilineOption));
     static const QRegularExpression remark(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption);
-    QVERIFY2(!QString::fromUtf8(output).contains(remark), output.constData());
+    QVERIFY2(!remarks.contains(remark), output.constData());
 }
 
 void TestInstall::metainfoDescribesInstalledGame_data()
@@ -300,6 +317,7 @@ void TestInstall::metainfoDescribesInstalledGame_data()
     QTest::newRow("launcher") << "launchable" << QStringList{"desktop-id com.example.kulomat.desktop"};
     QTest::newRow("programs") << "binary" << QStringList{"kulomat", "kulomat-odds"};
     // The version and its date as the about box shows them: "Kulomat v. 0.7", "29.7.05".
+    QTest::newRow("developer") << "developer" << QStringList{"com.example Jan Brynzák"};
     QTest::newRow("release") << "release" << QStringList{"0.7 2005-07-29"};
     // Betting with play money rates as moderate gambling (real money would be
     // intense), and nothing else is rated.
