@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -44,9 +45,19 @@ struct Run
     QString err;
 };
 
-Run RunOdds(const QStringList &arguments)
+// With `locale`, the tool runs with LC_ALL set to it, or where it is empty
+// with no locale variable at all; without, in the test's own environment.
+Run RunOdds(const QStringList &arguments, const std::optional<QString> &locale = std::nullopt)
 {
     QProcess process;
+    if (locale) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC"})
+            env.remove(QString::fromLatin1(name));
+        if (!locale->isEmpty())
+            env.insert(QStringLiteral("LC_ALL"), *locale);
+        process.setProcessEnvironment(env);
+    }
     process.start(QStringLiteral(KULOMAT_ODDS_BIN), arguments);
     Run run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
@@ -327,17 +338,23 @@ private slots:
         QVERIFY(run.out.contains(QStringLiteral("Exit status: 0 on success, 2 for bad arguments")));
     }
 
+    // Nothing on standard error under any locale, none set at all included.
     void versionIsPrinted_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::newRow("long") << "--version";
-        QTest::newRow("short") << "-v";
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("long") << "--version" << "C.UTF-8";
+        QTest::newRow("short") << "-v" << "C.UTF-8";
+        QTest::newRow("no locale set") << "--version" << "";
+        QTest::newRow("C locale") << "--version" << "C";
+        QTest::newRow("POSIX locale") << "--version" << "POSIX";
     }
 
     void versionIsPrinted()
     {
         QFETCH(QString, option);
-        const Run run = RunOdds({option});
+        QFETCH(QString, locale);
+        const Run run = RunOdds({option}, locale);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("kulomat-odds 0.7\n"));
         QVERIFY(run.err.isEmpty());

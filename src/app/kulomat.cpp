@@ -8,6 +8,7 @@
 #include "mainwindow/mainwindow.h"
 #include "rules/gamestate.h"
 #include "toolkit/application.h"
+#include "toolkit/utf8locale.h"
 #include "version.h"
 
 #include <QFileInfo>
@@ -51,6 +52,7 @@ int RunKulomat(int &argc, char **argv)
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
     KeepSessionBusFromAutolaunching();
+    UseUtf8WithoutALocale();
     DisplayCheck displayCheck;
     TApplication application(toolkitArgc, toolkitArgv);
     displayCheck.end();

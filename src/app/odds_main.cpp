@@ -7,6 +7,7 @@
 #include "app/oddschart.h"
 #include "app/oddsprogress.h"
 #include "rules/odds.h"
+#include "toolkit/utf8locale.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -364,6 +365,7 @@ int main(int argc, char **argv)
     static char qtProgram[] = "kulomat-odds";
     static char *qtArgv[] = {qtProgram, nullptr};
     std::unique_ptr<QCoreApplication> application;
+    UseUtf8WithoutALocale();
     if (!options.png.isEmpty()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,8 +5,10 @@
 # Start-up and the two ways to end: the main window comes up alone, in its
 # place and size, on navy; "Konec" says goodbye in a box and ends the program
 # once the box is answered; the close request of a window frame ends it at
-# once, without the box. Both ends have exit status 0.
+# once, without the box. Both ends have exit status 0. Started from a
+# terminal without any locale set, the game writes nothing to it.
 source "$(dirname "$0")/lib.sh"
+unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC
 
 start_x
 
@@ -43,5 +45,6 @@ done
 [ "$box_seen" -eq 0 ] || fail "the close request brought up the farewell box"
 wait_game_exit
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after the close request, expected 0"
+[ ! -s "$WORK/game.log" ] || fail "the game wrote to its terminal: $(cat "$WORK/game.log")"
 
 log "ok"
