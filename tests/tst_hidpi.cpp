@@ -535,7 +535,9 @@ void HiDpiTest::pictureBoxDrawsAgainOnAnotherScreen()
 }
 
 // Two offscreen screens side by side, the right one of ratio 2, set up before
-// the application starts.
+// the application starts. The ratio comes from Qt's own scaling of that
+// screen, as on an X11 desktop at 200 %: the offscreen platform's own "dpr"
+// of a screen reaches its windows under Qt 6.4 but no longer under Qt 6.8.
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
@@ -549,9 +551,10 @@ int main(int argc, char **argv)
         {"name": "left", "x": 0, "y": 0, "width": 1000, "height": 800,
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "right", "x": 1000, "y": 0, "width": 2000, "height": 1600,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + QFile::encodeName(config));
+    qputenv("QT_SCREEN_SCALE_FACTORS", "left=1;right=2");
     TApplication app(argc, argv);
     HiDpiTest test;
     return QTest::qExec(&test, argc, argv);

@@ -4,10 +4,9 @@
 #include "windows/pictures.h"
 
 #include "toolkit/colors.h"
+#include "toolkit/drawnicon.h"
 
-#include <QIconEngine>
 #include <QLinearGradient>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -330,65 +329,9 @@ QImage DrawKulomatIcon(int size, qreal devicePixelRatio)
     return image;
 }
 
-namespace {
-
-// Draws the icon for every size and pixel ratio it is asked for, so that a
-// frame or task bar on a screen of any ratio gets it drawn for its device
-// pixels instead of scaled from another size. It offers the sizes a window
-// frame and task bar use; the desktop takes larger ones from the installed
-// icon theme. The window icon is never shown disabled or selected, so every
-// mode and state gets the same picture.
-class KulomatIconEngine : public QIconEngine
-{
-public:
-    QIconEngine *clone() const override { return new KulomatIconEngine; }
-    QString key() const override { return QStringLiteral("kulomat"); }
-    bool isNull() override { return false; }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
-    }
-
-    // The icon is square; a rectangle asked for gets the largest square in it.
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        const int side = qMin(size.width(), size.height());
-        return QSize(side, side);
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    // `size` is in device pixels; the icon is drawn at exactly that many, for
-    // the size in the window's pixels that they make at `scale`.
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
-    {
-        const int device = qMin(size.width(), size.height());
-        if (device < 1)
-            return {};
-        const int logical = qMax(1, qRound(device / qMax(scale, qreal(1))));
-        return QPixmap::fromImage(DrawKulomatIcon(logical, qreal(device) / logical));
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QSize device = (QSizeF(actualSize(rect.size(), mode, state)) * scale).toSize();
-        const QPixmap pixmap = scaledPixmap(device, mode, state, scale);
-        const QSizeF drawn = pixmap.deviceIndependentSize();
-        painter->drawPixmap(QRectF(QPointF(rect.x() + (rect.width() - drawn.width()) / 2,
-                                           rect.y() + (rect.height() - drawn.height()) / 2),
-                                   drawn),
-                            pixmap, QRectF(pixmap.rect()));
-    }
-};
-
-} // namespace
-
+// The window icon. The desktop takes larger sizes from the installed icon
+// theme.
 QIcon KulomatIcon()
 {
-    return QIcon(new KulomatIconEngine);
+    return DrawnIcon(DrawKulomatIcon, {16, 32, 48});
 }

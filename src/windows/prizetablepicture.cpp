@@ -47,7 +47,7 @@ constexpr int kDigitAdvance = 7;
 constexpr int kBlankAdvance = 5;
 constexpr int kTextRightMargin = 2;
 
-QFont TitleFont() { return Verdana(15, true); }
+QFont TitleFont() { return PictureFont(Verdana(15, true)); }
 // The digits of the table are plain Liberation Sans, whatever stands in for
 // the windows' own font.
 QFont DigitFont(int pixels, bool bold)
@@ -55,7 +55,7 @@ QFont DigitFont(int pixels, bool bold)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixels);
     font.setBold(bold);
-    return font;
+    return PictureFont(font);
 }
 
 QFont HeaderFont() { return DigitFont(12, true); }

@@ -63,8 +63,8 @@ QImage DrawSourcePicture(qreal devicePixelRatio)
 
     // Crisp like the editor's text where the device pixels are the
     // picture's own; finer device pixels take smooth text.
-    QFont regular = Courier(kFontPixels);
-    QFont bold = Courier(kFontPixels, true);
+    QFont regular = PictureFont(Courier(kFontPixels));
+    QFont bold = PictureFont(Courier(kFontPixels, true));
     if (devicePixelRatio <= 1) {
         regular.setStyleStrategy(QFont::NoAntialias);
         bold.setStyleStrategy(QFont::NoAntialias);

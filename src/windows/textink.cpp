@@ -59,3 +59,9 @@ QRect TextInk(const QFont &font, const QString &text, qreal devicePixelRatio)
     known.insert(key, ink);
     return ink;
 }
+
+QFont PictureFont(QFont font)
+{
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}

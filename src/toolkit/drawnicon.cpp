@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Kulomat developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/drawnicon.h"
+
+#include <QIconEngine>
+#include <QLibraryInfo>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <QVersionNumber>
+
+#include <utility>
+
+namespace {
+
+// What QIcon::pixmap(size, ratio) hands its engine as the size: up to Qt 6.7
+// the device pixels (size x ratio), from Qt 6.8 on the size in the window's
+// pixels as the caller gave it. The Qt that runs decides, not the one built
+// against: a program built on Debian 12's Qt 6.4 runs on Debian 13's 6.8.
+bool EngineGetsDevicePixels()
+{
+    static const bool devicePixels = QLibraryInfo::version() < QVersionNumber(6, 8);
+    return devicePixels;
+}
+
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    DrawnIconEngine(IconDrawer draw, QList<int> sizes)
+        : draw_(std::move(draw))
+        , sizes_(std::move(sizes))
+    {
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(draw_, sizes_); }
+    QString key() const override { return QStringLiteral("drawn"); }
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : std::as_const(sizes_))
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    // The icon is square; a rectangle asked for gets the largest square in it.
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return draw(qMin(size.width(), size.height()), 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        scale = qMax(scale, qreal(1));
+        const int side = qMin(size.width(), size.height());
+        if (EngineGetsDevicePixels())
+            return drawForDevicePixels(side, scale);
+        return drawForDevicePixels(qRound(side * scale), scale);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? qMax(painter->device()->devicePixelRatioF(), qreal(1)) : 1.0;
+        const int side = actualSize(rect.size(), mode, state).width();
+        const QPixmap pixmap = drawForDevicePixels(qRound(side * scale), scale);
+        const QSizeF drawn = pixmap.deviceIndependentSize();
+        painter->drawPixmap(QRectF(QPointF(rect.x() + (rect.width() - drawn.width()) / 2,
+                                           rect.y() + (rect.height() - drawn.height()) / 2),
+                                   drawn),
+                            pixmap, QRectF(pixmap.rect()));
+    }
+
+private:
+    QPixmap draw(int side, qreal ratio) const
+    {
+        if (side < 1)
+            return {};
+        return QPixmap::fromImage(draw_(side, ratio));
+    }
+
+    // Exactly `device` device pixels, for the size in the window's pixels
+    // that they make at `scale`.
+    QPixmap drawForDevicePixels(int device, qreal scale) const
+    {
+        if (device < 1)
+            return {};
+        const int side = qMax(1, qRound(device / scale));
+        return draw(side, qreal(device) / side);
+    }
+
+    IconDrawer draw_;
+    QList<int> sizes_;
+};
+
+} // namespace
+
+QIcon DrawnIcon(IconDrawer draw, QList<int> sizes)
+{
+    return QIcon(new DrawnIconEngine(std::move(draw), std::move(sizes)));
+}
