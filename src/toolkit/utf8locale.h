@@ -4,21 +4,27 @@
 #pragma once
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
-// Qt wants the C library's character encoding to be UTF-8 and, where the
+// Qt 6.8 wants the C library's character encoding to be UTF-8 and, where the
 // locale of the environment has another one, switches LC_CTYPE to a UTF-8
-// locale before it starts. Where no locale is set at all (no LANG, or "C" or
-// "POSIX") Qt 6.4 says nothing of it, but Qt 6.8 prints four lines of warning
-// at every start, although nothing is amiss: "C.UTF-8", which Qt then
-// switches to, is the C locale with UTF-8. So a program calls this before it
-// makes its application object, and takes that step itself; a locale that
-// is set but not UTF-8 (say cs_CZ.ISO-8859-2) is still left to Qt and its
-// warning.
+// locale as it starts, with four lines of warning. Where no locale is set at
+// all (no LANG, or "C" or "POSIX") nothing is amiss, and Qt 6.4 leaves the C
+// locale silently; yet Qt 6.8 warns at every start. So a program calls this
+// before it makes its application object: it names "C.UTF-8", the C locale
+// with UTF-8, for the character type in its environment, where Qt reads the
+// locale from, and both Qt versions run the same and say nothing; the
+// programs it starts inherit it. A locale that is set but not UTF-8 (say
+// cs_CZ.ISO-8859-2) is still left to Qt and its warning.
 inline void UseUtf8WithoutALocale()
 {
     std::setlocale(LC_ALL, "");
     const char *ctype = std::setlocale(LC_CTYPE, nullptr);
-    if (ctype && (std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0))
-        std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (!ctype || (std::strcmp(ctype, "C") != 0 && std::strcmp(ctype, "POSIX") != 0))
+        return;
+    // LC_ALL, where set, decides every category; it is "C" or "POSIX" then.
+    const char *all = std::getenv("LC_ALL");
+    setenv(all && *all ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "");
 }
