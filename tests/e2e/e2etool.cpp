@@ -19,6 +19,7 @@
 //   e2etool wmready               succeeds once a window manager says it runs
 //   e2etool cursortheme DIR NAME...
 //                                 writes a cursor file for each name into DIR
+//   e2etool resources TEXT        sets the X server's resource database to TEXT
 //   e2etool cursor                prints the name of the pointer's cursor
 //   e2etool cursorwatch MS X Y W H
 //                                 samples the cursor's name and a checksum of
@@ -53,9 +54,15 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <unistd.h>
 
 namespace {
+
+// The cursors of `cursortheme`: one image of 16 x 16 pixels in each file,
+// after 16 words of file header, table of contents and image header.
+constexpr unsigned int kCursorSize = 16;
+constexpr unsigned int kCursorHeaderWords = 16;
 
 int Usage()
 {
@@ -443,14 +450,54 @@ bool HasXFixes(Display *display)
     return true;
 }
 
+// The name of the theme's cursor file whose one image is `image`, or "".
+// Qt 6.4 loads its cursors through libXcursor, which names them on the
+// server; Qt 6.8 through xcb-cursor, which does not. The theme of
+// `cursortheme` gives every name a picture of its own, so the picture tells
+// the name where the server has none.
+std::string ThemeCursorName(const XFixesCursorImage &image)
+{
+    const char *path = std::getenv("XCURSOR_PATH");
+    const char *theme = std::getenv("XCURSOR_THEME");
+    if (!path || !theme || image.width != kCursorSize || image.height != kCursorSize)
+        return "";
+    const std::string directory = std::string(path) + "/" + theme + "/cursors";
+    DIR *dir = opendir(directory.c_str());
+    if (!dir)
+        return "";
+    std::string found;
+    while (const dirent *entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        FILE *file = std::fopen((directory + "/" + entry->d_name).c_str(), "rb");
+        if (!file)
+            continue;
+        unsigned char bytes[4 * (kCursorHeaderWords + kCursorSize * kCursorSize)];
+        const bool read = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+        std::fclose(file);
+        bool same = read;
+        for (unsigned int i = 0; same && i < kCursorSize * kCursorSize; ++i) {
+            const unsigned char *b = bytes + 4 * (kCursorHeaderWords + i);
+            const unsigned long pixel = b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned long>(b[3]) << 24;
+            same = (image.pixels[i] & 0xffffffffUL) == pixel;
+        }
+        if (same) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
 std::string CursorName(Display *display)
 {
     XFixesCursorImage *image = XFixesGetCursorImage(display);
     if (!image)
         return "?";
-    std::string name = image->name && image->name[0] ? image->name : "-";
+    std::string name = image->name && image->name[0] ? image->name : ThemeCursorName(*image);
     XFree(image);
-    return name;
+    return name.empty() ? "-" : name;
 }
 
 int PrintCursor()
@@ -517,14 +564,16 @@ int CursorWatch(int milliseconds, const Rect &rect)
 // image; the images differ by a few pixels, enough for the names.
 bool WriteCursorFile(const std::string &path, unsigned int seed)
 {
-    constexpr unsigned int kSize = 16;
+    constexpr unsigned int kSize = kCursorSize;
     std::vector<unsigned int> words = {
         0x72756358u, 16, 0x10000, 1,                  // "Xcur", header size, version, one entry
         0xfffd0002u, kSize, 28,                        // the entry: an image of nominal size 16 at 28
         36, 0xfffd0002u, kSize, 1, kSize, kSize, 1, 1, 0, // image header: size, type, size, version, w, h, hot spot, delay
     };
+    // Black where the pixel's index modulo 31 is the seed: a picture of its
+    // own for each of up to 31 names.
     for (unsigned int i = 0; i < kSize * kSize; ++i)
-        words.push_back((i + seed) % 7 == 0 ? 0xff000000u : 0xffffffffu);
+        words.push_back(i % 31 == seed % 31 ? 0xff000000u : 0xffffffffu);
     FILE *file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
@@ -535,6 +584,19 @@ bool WriteCursorFile(const std::string &path, unsigned int seed)
         ok = ok && std::fwrite(bytes, 1, 4, file) == 4;
     }
     return std::fclose(file) == 0 && ok;
+}
+
+// Sets the X server's resource database, as xrdb does for a desktop.
+int SetResources(const char *text)
+{
+    Display *display = OpenDisplay();
+    if (!display)
+        return 2;
+    XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(text), static_cast<int>(std::strlen(text)));
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
 }
 
 int CursorTheme(const char *directory, char **names, int count)
@@ -567,6 +629,8 @@ int main(int argc, char **argv)
         return Geometry(argv[2]);
     if (argc == 2 && std::strcmp(argv[1], "wmready") == 0)
         return WmReady();
+    if (argc == 3 && std::strcmp(argv[1], "resources") == 0)
+        return SetResources(argv[2]);
     if (argc >= 4 && std::strcmp(argv[1], "cursortheme") == 0)
         return CursorTheme(argv[2], argv + 3, argc - 3);
     if (argc == 2 && std::strcmp(argv[1], "cursor") == 0)

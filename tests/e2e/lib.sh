@@ -155,6 +155,11 @@ use_cursor_theme()
     "$E2E_TOOL" cursortheme "$dir" $CURSORS_ARROW $CURSORS_HAND $CURSORS_BUSY ||
         fail "cannot write the cursor theme"
     export XCURSOR_PATH=$WORK/icons XCURSOR_THEME=e2e XCURSOR_SIZE=16
+    # libXcursor (Qt 6.4) reads the theme from the environment, xcb-cursor
+    # (Qt 6.8) from the X server's resources, as a desktop sets them.
+    "$E2E_TOOL" resources "Xcursor.theme:	e2e
+Xcursor.size:	16
+" || fail "cannot set the X resources"
 }
 
 # Starts openbox on the X server with a configuration of our own, so that no
