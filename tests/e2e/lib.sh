@@ -117,6 +117,8 @@ wait_until()
 # it takes connections, and points DISPLAY at it.
 start_x()
 {
+    # A second server of the same test must not find the first one's number.
+    rm -f "$WORK/display"
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
