@@ -5,9 +5,10 @@
 // directory, and reads it back with dpkg-deb, without installing it: the file
 // name, the control fields (Depends computed from the programs), the exact
 // list of files with their owners and modes, and the unpacked tree: stripped
-// programs that run, a desktop entry that starts the packaged game, the
-// copyright, the change log and the documents as Debian wants them, the
-// licence in the AppStream metadata. Lintian, Debian's package checker, finds nothing to
+// and hardened programs that run, their debugging information in the -dbgsym
+// package, a desktop entry that starts the packaged game, the copyright, the
+// change log and the documents as Debian wants them, the licence in the
+// AppStream metadata. Lintian, Debian's package checker, finds nothing to
 // complain about.
 
 #include <QDir>
@@ -101,6 +102,8 @@ private slots:
     void directoriesAreOpenToAll();
     void programsStrippedAndRunning_data();
     void programsStrippedAndRunning();
+    void programsHardened_data();
+    void programsHardened();
     void desktopEntryStartsThePackagedGame();
     void compressedAsDebianWants_data();
     void compressedAsDebianWants();
@@ -122,9 +125,9 @@ private:
 void TestPackage::initTestCase()
 {
     QVERIFY(m_work.isValid());
-    for (const char *tool : {KULOMAT_MAKE, KULOMAT_DPKG, KULOMAT_DPKG_DEB, KULOMAT_FILE})
+    for (const char *tool : {KULOMAT_MAKE, KULOMAT_DPKG, KULOMAT_DPKG_DEB, KULOMAT_FILE, KULOMAT_READELF})
         QVERIFY2(QFileInfo(QString::fromUtf8(tool)).isExecutable(),
-                 "make, dpkg, dpkg-deb or file not found at configure time (make deps)");
+                 "make, dpkg, dpkg-deb, file or readelf not found at configure time (make deps)");
     const Run arch = RunTool(QStringLiteral(KULOMAT_DPKG), {QStringLiteral("--print-architecture")});
     QVERIFY2(arch.ok(), arch.both().constData());
     m_arch = QString::fromUtf8(arch.out).trimmed();
@@ -289,11 +292,66 @@ void TestPackage::programsStrippedAndRunning()
     QVERIFY2(kind.startsWith(QStringLiteral("ELF ")), qPrintable(kind));
     QVERIFY2(kind.endsWith(QStringLiteral(", stripped")), qPrintable(kind));
 
+    // The debugging information is in the -dbgsym package, found by the
+    // program's build ID: /usr/lib/debug/.build-id/<2 digits>/<the rest>.debug.
+    const Run notes = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("--notes"), path});
+    QVERIFY2(notes.ok(), notes.both().constData());
+    static const QRegularExpression buildIdRe(QStringLiteral("Build ID: ([0-9a-f]{2})([0-9a-f]+)"));
+    const QRegularExpressionMatch buildId = buildIdRe.match(QString::fromUtf8(notes.out));
+    QVERIFY2(buildId.hasMatch(), notes.out.constData());
+    QString error;
+    const QStringList debugFiles =
+        Contents(QDir(m_out).filePath(QStringLiteral("kulomat-dbgsym_0.7_%1.deb").arg(m_arch)), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString debugFile =
+        QStringLiteral(" ./usr/lib/debug/.build-id/%1/%2.debug").arg(buildId.captured(1), buildId.captured(2));
+    QVERIFY2(std::any_of(debugFiles.cbegin(), debugFiles.cend(),
+                         [&](const QString &line) { return line.endsWith(debugFile); }),
+             qPrintable(debugFile + QStringLiteral(" not in:\n") + debugFiles.join(u'\n')));
+
     if (program == QLatin1String("kulomat-odds")) {
         // The stripped program still runs and tells the package's version.
         const Run version = RunTool(path, {QStringLiteral("--version")});
         QVERIFY2(version.ok(), version.both().constData());
         QCOMPARE(QString::fromUtf8(version.out).trimmed(), QStringLiteral("kulomat-odds 0.7"));
+    }
+}
+
+void TestPackage::programsHardened_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("fortified");
+    // kulomat-odds prints with the C library's fortified functions; the game
+    // may call none of them.
+    QTest::newRow("game") << "kulomat" << false;
+    QTest::newRow("odds") << "kulomat-odds" << true;
+}
+
+void TestPackage::programsHardened()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, fortified);
+    const QString path = m_root + QStringLiteral("/usr/games/") + program;
+    const auto readelf = [&](const char *option) {
+        const Run run = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("-W"), QLatin1String(option), path});
+        return run.ok() ? QString::fromUtf8(run.out) : QString();
+    };
+    // Position-independent, so that the program is loaded at a random place.
+    static const QRegularExpression dyn(QStringLiteral("^\\s*Type:\\s+DYN "), QRegularExpression::MultilineOption);
+    const QString header = readelf("--file-header");
+    QVERIFY2(header.contains(dyn), qPrintable(header));
+    // Relocations read-only after start (relro), all bound at start (now).
+    const QString segments = readelf("--program-headers");
+    QVERIFY2(segments.contains(QStringLiteral(" GNU_RELRO ")), qPrintable(segments));
+    static const QRegularExpression bindNow(QStringLiteral("\\(FLAGS\\)\\s+BIND_NOW\\b"));
+    const QString dynamic = readelf("--dynamic");
+    QVERIFY2(dynamic.contains(bindNow), qPrintable(dynamic));
+    // _FORTIFY_SOURCE: the calls whose buffer sizes the compiler knows go to
+    // the checking variants, __printf_chk, __memcpy_chk and the like.
+    if (fortified) {
+        static const QRegularExpression checked(QStringLiteral("\\sUND __\\w+_chk@"));
+        const QString symbols = readelf("--dyn-syms");
+        QVERIFY2(symbols.contains(checked), qPrintable(symbols));
     }
 }
 
