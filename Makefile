@@ -85,21 +85,20 @@ bench: build
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(PKGBUILD)
 
-# The Debian package $(PKGBUILD)/kulomat_<version>_<arch>.deb, built by CPack
-# from the install rules; its Depends are computed from the programs. A
-# release build of its own, with the programs and what they install alone:
-# no tests, benchmarks or screenshot tools, and nothing of $(BUILD) touched.
-# It is built with Debian's package build flags, hardening included. A change
-# of this Makefile configures it again, so that a $(PKGBUILD) made with other
-# options gets these.
+# The Debian package $(PKGBUILD)/kulomat_<version>_<arch>.deb, built as
+# Debian builds its packages: dpkg-buildpackage with debhelper (debian/), in a
+# copy of the source tree, $(PKGBUILD)/kulomat-<version>, since it writes the
+# package into the parent directory. The copy leaves out the version control
+# and what it ignores, so no build directory goes in; nothing of $(BUILD) is
+# touched. The copy is made afresh each time, so each package build starts
+# from nothing.
 .PHONY: package screenshots
-$(PKGBUILD)/build.ninja: Makefile
-	cmake -S . -B $(PKGBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKULOMAT_DEVELOPMENT=OFF \
-		-DKULOMAT_DEBIAN_BUILDFLAGS=ON
-
-package: deps $(PKGBUILD)/build.ninja
-	cmake --build $(PKGBUILD) -j $(JOBS)
-	cd $(PKGBUILD) && cpack -G DEB
+package: deps
+	version=$$(dpkg-parsechangelog -S Version) && src="$(PKGBUILD)/kulomat-$$version" && \
+	rm -rf "$$src" "$$src.tar" && mkdir -p "$$src" && \
+	tar -c --exclude-vcs --exclude-vcs-ignores -f "$$src.tar" . && \
+	tar -x -f "$$src.tar" -C "$$src" && rm "$$src.tar" && \
+	cd "$$src" && dpkg-buildpackage -b --no-sign -J$(JOBS)
 
 # The pictures of docs/screenshots: a scripted session of the real game with
 # a fixed random seed under a private X server. Run it again after changing

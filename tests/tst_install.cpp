@@ -5,7 +5,9 @@
 // does with DESTDIR, and checks the tree a desktop sees: the programs in the
 // games directory, the desktop entry named by the AppStream id, the icon in
 // the hicolor theme, the AppStream component that software centres list, the
-// compressed manual pages and the documents of /usr/share/doc/kulomat.
+// manual pages and the player's help in /usr/share/doc/kulomat. A package
+// build compresses the pages and documents and adds the copyright and the
+// change log itself (tst_package).
 
 #include "windows/pictures.h"
 
@@ -141,10 +143,7 @@ private slots:
     void oddsManualPageNamesEveryOptionOfTheHelp();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme();
-    void compressedAsDebianWants_data();
-    void compressedAsDebianWants();
-    void copyrightIsMachineReadable();
-    void changelogNamesThisVersion();
+    void documentsAreThePlayersHelpAlone();
     void playersHelp_data();
     void playersHelp();
 
@@ -438,7 +437,7 @@ void TestInstall::manualPageOfEachProgram()
     QFETCH(QString, program);
     QFETCH(QString, summary);
     // Games and their companion programs are documented in section 6.
-    const QString page = m_prefix + QStringLiteral("/share/man/man6/%1.6.gz").arg(program);
+    const QString page = m_prefix + QStringLiteral("/share/man/man6/%1.6").arg(program);
     QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
 
     // Formats cleanly: troff reports its warnings on the error channel and
@@ -476,7 +475,7 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
     const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                   m_prefix + QStringLiteral("/share/man/man6/kulomat-odds.6.gz")});
+                                   m_prefix + QStringLiteral("/share/man/man6/kulomat-odds.6")});
     QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
     const QString text = QString::fromUtf8(page.out);
     for (const QString &option : std::as_const(options))
@@ -537,7 +536,7 @@ void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
     const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                   m_prefix + QStringLiteral("/share/man/man6/kulomat.6.gz")});
+                                   m_prefix + QStringLiteral("/share/man/man6/kulomat.6")});
     QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
     // The section runs from its heading to the next one, both at the start
     // of a line; each label is followed by its meaning, whatever the spaces
@@ -553,119 +552,12 @@ void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
     QVERIFY2(text.contains(entry), qPrintable(entry + QStringLiteral(" not in ") + section + QStringLiteral(": ") + text));
 }
 
-void TestInstall::compressedAsDebianWants_data()
+void TestInstall::documentsAreThePlayersHelpAlone()
 {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("kulomat(6)") << "share/man/man6/kulomat.6.gz";
-#ifdef KULOMAT_HAS_ODDS
-    QTest::newRow("kulomat-odds(6)") << "share/man/man6/kulomat-odds.6.gz";
-#endif
-    QTest::newRow("changelog") << "share/doc/kulomat/changelog.gz";
-    QTest::newRow("player's help") << "share/doc/kulomat/README.md.gz";
-}
-
-void TestInstall::compressedAsDebianWants()
-{
-    QFETCH(QString, path);
-    QFile file(m_prefix + u'/' + path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const QByteArray header = file.read(10);
-    QCOMPARE(header.size(), 10);
-    // A gzip member with deflate data (RFC 1952).
-    QCOMPARE(header.left(3), QByteArray("\x1f\x8b\x08", 3));
-    // gzip -n: no file name (FLG.FNAME, 0x08) and no time stamp, so the
-    // bytes do not depend on when and where the file was compressed.
-    QCOMPARE(header.at(3) & 0x08, 0);
-    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
-    // gzip -9: XFL 2, the slowest and best compression.
-    QCOMPARE(int(header.at(8)), 2);
-    QVERIFY(!QFileInfo::exists(m_prefix + u'/' + path.chopped(3)));
-}
-
-void TestInstall::copyrightIsMachineReadable()
-{
-    QFile file(m_prefix + QStringLiteral("/share/doc/kulomat/copyright"));
-    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
-    const QString text = QString::fromUtf8(file.readAll());
-    // Paragraphs of fields, separated by blank lines; continuation lines
-    // start with a blank, and a lone " ." stands for an empty line.
-    const QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
-    const auto fields = [](const QString &paragraph) {
-        QMap<QString, QString> map;
-        QString last;
-        for (const QString &line : paragraph.split(u'\n')) {
-            if (line.startsWith(u' ') && !last.isEmpty()) {
-                map[last] += u'\n' + line.trimmed();
-                continue;
-            }
-            const qsizetype colon = line.indexOf(u':');
-            if (colon <= 0)
-                return QMap<QString, QString>{};
-            last = line.left(colon);
-            map.insert(last, line.mid(colon + 1).trimmed());
-        }
-        return map;
-    };
-    // The header, then a Files paragraph for the whole source and one for
-    // the AppStream metadata, then the text of each licence.
-    QCOMPARE(paragraphs.size(), 5);
-    const QMap<QString, QString> header = fields(paragraphs.at(0));
-    QCOMPARE(header.value(QStringLiteral("Format")),
-             QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
-    QCOMPARE(header.value(QStringLiteral("Upstream-Name")), QStringLiteral("Kulomat"));
-    QCOMPARE(header.value(QStringLiteral("Upstream-Contact")), QStringLiteral("Kulomat developers <kulomat@example.com>"));
-
-    const QMap<QString, QString> all = fields(paragraphs.at(1));
-    QCOMPARE(all.value(QStringLiteral("Files")), QStringLiteral("*"));
-    QCOMPARE(all.value(QStringLiteral("Copyright")), QStringLiteral("2026 The Kulomat developers"));
-    QCOMPARE(all.value(QStringLiteral("License")), QStringLiteral("GPL-3+"));
-    const QMap<QString, QString> metainfo = fields(paragraphs.at(2));
-    QCOMPARE(metainfo.value(QStringLiteral("Files")), QStringLiteral("data/com.example.kulomat.metainfo.xml"));
-    QCOMPARE(metainfo.value(QStringLiteral("License")), QStringLiteral("CC0-1.0"));
-
-    // Each licence paragraph: the short name, the grant, and where a Debian
-    // system keeps the full text, a file that has to exist.
-    struct Licence
-    {
-        const char *name;
-        const char *grant;
-        const char *fullText;
-    };
-    const Licence licences[] = {
-        {"GPL-3+",
-         "either version 3 of the License, or\n(at your option) any later version.",
-         "/usr/share/common-licenses/GPL-3"},
-        {"CC0-1.0", "have waived all\ncopyright and related or neighboring rights",
-         "/usr/share/common-licenses/CC0-1.0"},
-    };
-    for (int i = 0; i < 2; ++i) {
-        const Licence &licence = licences[i];
-        const QMap<QString, QString> paragraph = fields(paragraphs.at(3 + i));
-        QCOMPARE(paragraph.size(), 1);
-        const QString body = paragraph.value(QStringLiteral("License"));
-        QCOMPARE(body.section(u'\n', 0, 0), QLatin1String(licence.name));
-        QVERIFY2(body.contains(QLatin1String(licence.grant)), qPrintable(body));
-        const QString reference = QStringLiteral("can be found in \"%1\".").arg(QLatin1String(licence.fullText));
-        QVERIFY2(body.simplified().contains(reference), qPrintable(body));
-        QVERIFY2(QFileInfo(QLatin1String(licence.fullText)).isFile(), licence.fullText);
-    }
-}
-
-void TestInstall::changelogNamesThisVersion()
-{
-    QProcess gunzip;
-    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_prefix + QStringLiteral("/share/doc/kulomat/changelog.gz")});
-    QVERIFY(gunzip.waitForFinished(30000));
-    QCOMPARE(gunzip.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(gunzip.readAllStandardOutput()).split(u'\n');
-    // Debian's format: the first line names the package and the version the
-    // about box shows, "Kulomat v. 0.7"; the entry ends with the maintainer
-    // and an RFC 5322 date, two blanks after the address.
-    QVERIFY(!lines.isEmpty());
-    QCOMPARE(lines.first(), QStringLiteral("kulomat (0.7) unstable; urgency=medium"));
-    static const QRegularExpression trailer(QStringLiteral(
-        "^ -- Kulomat developers <kulomat@example.com>  [A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
-    QVERIFY2(lines.indexOf(trailer) > 1, qPrintable(lines.join(u'\n')));
+    // The copyright and the change log are the package's, in Debian's
+    // formats; the package build adds them, and nothing is installed twice.
+    const QDir docs(m_prefix + QStringLiteral("/share/doc/kulomat"));
+    QCOMPARE(docs.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QStringLiteral("README.md")});
 }
 
 void TestInstall::playersHelp_data()
@@ -701,11 +593,9 @@ void TestInstall::playersHelp()
 {
     QFETCH(QString, text);
     QFETCH(bool, present);
-    QProcess gunzip;
-    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_prefix + QStringLiteral("/share/doc/kulomat/README.md.gz")});
-    QVERIFY(gunzip.waitForFinished(30000));
-    QCOMPARE(gunzip.exitCode(), 0);
-    const QString help = QString::fromUtf8(gunzip.readAllStandardOutput());
+    QFile file(m_prefix + QStringLiteral("/share/doc/kulomat/README.md"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    const QString help = QString::fromUtf8(file.readAll());
     QVERIFY2(help.startsWith(QStringLiteral("# Kulomat\n")), qPrintable(help.left(200)));
     // Compared with the lines of each paragraph joined, as Markdown reads them.
     QVERIFY2(help.simplified().contains(text) == present, qPrintable(text));

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Builds the Debian package with CPack into a temporary directory and reads
-// it back with dpkg-deb, without installing it: the file name, the control
-// fields (Depends computed from the programs), the exact list of files with
-// their owners and modes, and the unpacked tree: stripped programs that run,
-// a desktop entry that starts the packaged game, the licence in the copyright
-// file and in the AppStream metadata. Lintian, Debian's package checker,
-// finds nothing to complain about.
+// Builds the Debian package as `make package` does, into a temporary
+// directory, and reads it back with dpkg-deb, without installing it: the file
+// name, the control fields (Depends computed from the programs), the exact
+// list of files with their owners and modes, and the unpacked tree: stripped
+// and hardened programs that run, their debugging information in the -dbgsym
+// package, a desktop entry that starts the packaged game, the copyright, the
+// change log and the documents as Debian wants them, the licence in the
+// AppStream metadata. Lintian, Debian's package checker, finds nothing to
+// complain about.
 
 #include <QDir>
 #include <QFile>
@@ -32,13 +34,16 @@ struct Run
 };
 
 // Runs a tool in the C locale, so that its output does not depend on the
-// caller's language.
+// caller's language. A make that runs the tests hands its job server down
+// in MAKEFLAGS; the package build is a make of its own, so that goes.
 Run RunTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000)
 {
     Run run;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const char *name : {"MAKEFLAGS", "MFLAGS", "MAKELEVEL"})
+        env.remove(QLatin1String(name));
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     run.finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
@@ -71,6 +76,15 @@ const PackagedFile kFiles[] = {
     {"./usr/share/metainfo/com.example.kulomat.metainfo.xml", "-rw-r--r--"},
 };
 
+// The lines of dpkg-deb --contents of a package.
+QStringList Contents(const QString &deb, QString *error)
+{
+    const Run contents = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--contents"), deb});
+    if (!contents.ok())
+        *error = QString::fromUtf8(contents.both());
+    return QString::fromUtf8(contents.out).split(u'\n', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestPackage : public QObject
@@ -88,13 +102,19 @@ private slots:
     void directoriesAreOpenToAll();
     void programsStrippedAndRunning_data();
     void programsStrippedAndRunning();
+    void programsHardened_data();
+    void programsHardened();
     void desktopEntryStartsThePackagedGame();
-    void copyrightGrantsTheGpl3OrLater();
+    void compressedAsDebianWants_data();
+    void compressedAsDebianWants();
+    void copyrightIsMachineReadable();
+    void changelogNamesThisVersion();
     void metainfoNamesTheLicence();
     void lintianFindsNoErrorOrWarning();
 
 private:
     QTemporaryDir m_work;
+    QString m_out;    // where the packages are written
     QString m_deb;
     QString m_root;   // the package unpacked
     QString m_arch;
@@ -105,23 +125,23 @@ private:
 void TestPackage::initTestCase()
 {
     QVERIFY(m_work.isValid());
-    for (const char *tool : {KULOMAT_CPACK, KULOMAT_DPKG, KULOMAT_DPKG_DEB, KULOMAT_FILE})
+    for (const char *tool : {KULOMAT_MAKE, KULOMAT_DPKG, KULOMAT_DPKG_DEB, KULOMAT_FILE, KULOMAT_READELF})
         QVERIFY2(QFileInfo(QString::fromUtf8(tool)).isExecutable(),
-                 "cpack, dpkg, dpkg-deb or file not found at configure time (make deps)");
+                 "make, dpkg, dpkg-deb, file or readelf not found at configure time (make deps)");
     const Run arch = RunTool(QStringLiteral(KULOMAT_DPKG), {QStringLiteral("--print-architecture")});
     QVERIFY2(arch.ok(), arch.both().constData());
     m_arch = QString::fromUtf8(arch.out).trimmed();
 
-    // The same as `make package`, into a directory of the test's own.
-    const QString out = m_work.filePath(QStringLiteral("out"));
-    const Run cpack = RunTool(QStringLiteral(KULOMAT_CPACK),
-                              {QStringLiteral("--config"), QStringLiteral(KULOMAT_BUILD_DIR "/CPackConfig.cmake"),
-                               QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out},
-                              180000);
-    QVERIFY2(cpack.ok(), cpack.both().constData());
-    const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
-    m_deb = QDir(out).filePath(debs.first());
+    // `make package`, with the package build directory in the test's own.
+    // A release build from nothing: minutes on a busy machine.
+    m_out = m_work.filePath(QStringLiteral("out"));
+    const Run make = RunTool(QStringLiteral(KULOMAT_MAKE),
+                             {QStringLiteral("-C"), QStringLiteral(KULOMAT_SOURCE_DIR),
+                              QStringLiteral("PKGBUILD=") + m_out, QStringLiteral("package")},
+                             KULOMAT_PACKAGE_TIMEOUT_MS);
+    QVERIFY2(make.ok(), make.both().right(8000).constData());
+    m_deb = QDir(m_out).filePath(QStringLiteral("kulomat_0.7_%1.deb").arg(m_arch));
+    QVERIFY2(QFileInfo(m_deb).isFile(), qPrintable(QDir(m_out).entryList(QDir::Files).join(u' ')));
 
     const Run fields = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--field"), m_deb});
     QVERIFY2(fields.ok(), fields.both().constData());
@@ -135,9 +155,9 @@ void TestPackage::initTestCase()
         m_control.insert(last, line.section(u':', 1).trimmed());
     }
 
-    const Run contents = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--contents"), m_deb});
-    QVERIFY2(contents.ok(), contents.both().constData());
-    m_listing = QString::fromUtf8(contents.out).split(u'\n', Qt::SkipEmptyParts);
+    QString error;
+    m_listing = Contents(m_deb, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     m_root = m_work.filePath(QStringLiteral("root"));
     const Run extract = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--extract"), m_deb, m_root});
@@ -146,8 +166,11 @@ void TestPackage::initTestCase()
 
 void TestPackage::namedByPackageVersionAndArchitecture()
 {
-    // Version 0.7, as the about box shows it: "Kulomat v. 0.7".
-    QCOMPARE(QFileInfo(m_deb).fileName(), QStringLiteral("kulomat_0.7_%1.deb").arg(m_arch));
+    // Version 0.7, as the about box shows it: "Kulomat v. 0.7". Beside the
+    // package, its debugging symbols, as dh_strip puts them apart.
+    QStringList debs = QDir(m_out).entryList({QStringLiteral("*.deb")}, QDir::Files, QDir::Name);
+    QCOMPARE(debs, QStringList({QStringLiteral("kulomat-dbgsym_0.7_%1.deb").arg(m_arch),
+                                QStringLiteral("kulomat_0.7_%1.deb").arg(m_arch)}));
 }
 
 void TestPackage::controlField_data()
@@ -181,33 +204,35 @@ void TestPackage::dependsComputedFromThePrograms()
     QVERIFY2(description.count(u'\n') >= 3, qPrintable(description));
 
     // dpkg-shlibdeps names the packages of the libraries the programs link,
-    // each with the least version that has the symbols they use.
+    // each with the least version that has the symbols they use. Debian 13
+    // renamed some of Qt's packages for its 64-bit time, libqt6core6t64.
     const QStringList depends = m_control.value(QStringLiteral("Depends")).split(QStringLiteral(", "));
-    for (const QString &package : {QStringLiteral("libqt6widgets6"), QStringLiteral("libqt6gui6"),
-                                   QStringLiteral("libqt6core6"), QStringLiteral("libc6")}) {
-        static const QRegularExpression versioned(QStringLiteral("^\\S+ \\(>= [0-9][^)]*\\)$"));
-        const auto it = std::find_if(depends.cbegin(), depends.cend(), [&](const QString &entry) {
-            return entry.section(u' ', 0, 0) == package;
+    for (const char *package : {"libqt6widgets6(t64)?", "libqt6gui6(t64)?", "libqt6core6(t64)?", "libc6",
+                                "libstdc\\+\\+6"}) {
+        const QRegularExpression versioned(QStringLiteral("^%1 \\(>= [0-9][^)]*\\)$").arg(QLatin1String(package)));
+        const qsizetype found = std::count_if(depends.cbegin(), depends.cend(), [&](const QString &entry) {
+            return versioned.match(entry).hasMatch();
         });
-        QVERIFY2(it != depends.cend(), qPrintable(package + QStringLiteral(" not in: ") + depends.join(u',')));
-        QVERIFY2(versioned.match(*it).hasMatch(), qPrintable(*it));
+        QVERIFY2(found == 1, qPrintable(QLatin1String(package) + QStringLiteral(" not once, with a version, in: ")
+                                        + depends.join(QStringLiteral(", "))));
     }
 }
 
 void TestPackage::dependsOnTheFontsOfTheLayoutAndOnNothingElse()
 {
-    // The windows are laid out for Liberation Sans and Mono and DejaVu Sans:
-    // with DejaVu alone, "Šťastných 10" on its button loses its 0. Each font
-    // package is named once, without a version.
+    // The windows are laid out for Liberation Sans and Mono (Liberation 2)
+    // and DejaVu Sans: with DejaVu alone, "Šťastných 10" on its button loses
+    // its 0. Liberation 2 is fonts-liberation from 1:2.1 on (Debian 13) and
+    // fonts-liberation2 before (Debian 12).
     const QStringList depends = m_control.value(QStringLiteral("Depends")).split(QStringLiteral(", "));
-    const QStringList fonts{QStringLiteral("fonts-liberation2"), QStringLiteral("fonts-dejavu-core")};
+    const QStringList fonts{QStringLiteral("fonts-liberation (>= 1:2.1) | fonts-liberation2"),
+                            QStringLiteral("fonts-dejavu-core")};
     for (const QString &font : fonts)
         QVERIFY2(depends.count(font) == 1, qPrintable(font + QStringLiteral(" not once in: ") + depends.join(u',')));
 
     // Everything else is what dpkg-shlibdeps finds: the package of a library
-    // the programs link, each once, with the least version they need where
-    // the library's packaging gives one (libxcb1's gives none).
-    static const QRegularExpression library(QStringLiteral("^lib\\S+( \\(>= [0-9][^)]*\\))?$"));
+    // the programs link, each once, with the least version they need.
+    static const QRegularExpression library(QStringLiteral("^lib\\S+ \\(>= [0-9][^)]*\\)$"));
     QStringList names;
     for (const QString &entry : depends) {
         names << entry.section(u' ', 0, 0);
@@ -266,16 +291,67 @@ void TestPackage::programsStrippedAndRunning()
     const QString kind = QString::fromUtf8(file.out).trimmed();
     QVERIFY2(kind.startsWith(QStringLiteral("ELF ")), qPrintable(kind));
     QVERIFY2(kind.endsWith(QStringLiteral(", stripped")), qPrintable(kind));
-    // The build itself keeps its debugging information.
-    const Run built = RunTool(QStringLiteral(KULOMAT_FILE), {QStringLiteral("-b"), QStringLiteral(KULOMAT_BUILD_DIR "/") + program});
-    QVERIFY2(built.ok(), built.both().constData());
-    QVERIFY2(QString::fromUtf8(built.out).trimmed().endsWith(QStringLiteral(", not stripped")), built.out.constData());
+
+    // The debugging information is in the -dbgsym package, found by the
+    // program's build ID: /usr/lib/debug/.build-id/<2 digits>/<the rest>.debug.
+    const Run notes = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("--notes"), path});
+    QVERIFY2(notes.ok(), notes.both().constData());
+    static const QRegularExpression buildIdRe(QStringLiteral("Build ID: ([0-9a-f]{2})([0-9a-f]+)"));
+    const QRegularExpressionMatch buildId = buildIdRe.match(QString::fromUtf8(notes.out));
+    QVERIFY2(buildId.hasMatch(), notes.out.constData());
+    QString error;
+    const QStringList debugFiles =
+        Contents(QDir(m_out).filePath(QStringLiteral("kulomat-dbgsym_0.7_%1.deb").arg(m_arch)), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString debugFile =
+        QStringLiteral(" ./usr/lib/debug/.build-id/%1/%2.debug").arg(buildId.captured(1), buildId.captured(2));
+    QVERIFY2(std::any_of(debugFiles.cbegin(), debugFiles.cend(),
+                         [&](const QString &line) { return line.endsWith(debugFile); }),
+             qPrintable(debugFile + QStringLiteral(" not in:\n") + debugFiles.join(u'\n')));
 
     if (program == QLatin1String("kulomat-odds")) {
         // The stripped program still runs and tells the package's version.
         const Run version = RunTool(path, {QStringLiteral("--version")});
         QVERIFY2(version.ok(), version.both().constData());
         QCOMPARE(QString::fromUtf8(version.out).trimmed(), QStringLiteral("kulomat-odds 0.7"));
+    }
+}
+
+void TestPackage::programsHardened_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("fortified");
+    // kulomat-odds prints with the C library's fortified functions; the game
+    // may call none of them.
+    QTest::newRow("game") << "kulomat" << false;
+    QTest::newRow("odds") << "kulomat-odds" << true;
+}
+
+void TestPackage::programsHardened()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, fortified);
+    const QString path = m_root + QStringLiteral("/usr/games/") + program;
+    const auto readelf = [&](const char *option) {
+        const Run run = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("-W"), QLatin1String(option), path});
+        return run.ok() ? QString::fromUtf8(run.out) : QString();
+    };
+    // Position-independent, so that the program is loaded at a random place.
+    static const QRegularExpression dyn(QStringLiteral("^\\s*Type:\\s+DYN "), QRegularExpression::MultilineOption);
+    const QString header = readelf("--file-header");
+    QVERIFY2(header.contains(dyn), qPrintable(header));
+    // Relocations read-only after start (relro), all bound at start (now).
+    const QString segments = readelf("--program-headers");
+    QVERIFY2(segments.contains(QStringLiteral(" GNU_RELRO ")), qPrintable(segments));
+    static const QRegularExpression bindNow(QStringLiteral("\\(FLAGS\\)\\s+BIND_NOW\\b"));
+    const QString dynamic = readelf("--dynamic");
+    QVERIFY2(dynamic.contains(bindNow), qPrintable(dynamic));
+    // _FORTIFY_SOURCE: the calls whose buffer sizes the compiler knows go to
+    // the checking variants, __printf_chk, __memcpy_chk and the like.
+    if (fortified) {
+        static const QRegularExpression checked(QStringLiteral("\\sUND __\\w+_chk@"));
+        const QString symbols = readelf("--dyn-syms");
+        QVERIFY2(symbols.contains(checked), qPrintable(symbols));
     }
 }
 
@@ -288,21 +364,118 @@ void TestPackage::desktopEntryStartsThePackagedGame()
     QVERIFY(QFileInfo(m_root + QStringLiteral("/usr/games/kulomat")).isExecutable());
 }
 
-void TestPackage::copyrightGrantsTheGpl3OrLater()
+void TestPackage::compressedAsDebianWants_data()
 {
-    // The machine-readable copyright puts every file under GPL-3+ except the
-    // AppStream metadata, and refers to the licence's full text on Debian.
+    QTest::addColumn<QString>("path");
+    QTest::newRow("kulomat(6)") << "usr/share/man/man6/kulomat.6.gz";
+    QTest::newRow("kulomat-odds(6)") << "usr/share/man/man6/kulomat-odds.6.gz";
+    QTest::newRow("changelog") << "usr/share/doc/kulomat/changelog.gz";
+    QTest::newRow("player's help") << "usr/share/doc/kulomat/README.md.gz";
+}
+
+void TestPackage::compressedAsDebianWants()
+{
+    QFETCH(QString, path);
+    QFile file(m_root + u'/' + path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray header = file.read(10);
+    QCOMPARE(header.size(), 10);
+    // A gzip member with deflate data (RFC 1952).
+    QCOMPARE(header.left(3), QByteArray("\x1f\x8b\x08", 3));
+    // gzip -n: no file name (FLG.FNAME, 0x08) and no time stamp, so the
+    // bytes do not depend on when and where the file was compressed.
+    QCOMPARE(header.at(3) & 0x08, 0);
+    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
+    // gzip -9: XFL 2, the slowest and best compression.
+    QCOMPARE(int(header.at(8)), 2);
+    QVERIFY(!QFileInfo::exists(m_root + u'/' + path.chopped(3)));
+}
+
+void TestPackage::copyrightIsMachineReadable()
+{
     QFile file(m_root + QStringLiteral("/usr/share/doc/kulomat/copyright"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
     const QString text = QString::fromUtf8(file.readAll());
-    QVERIFY2(text.startsWith(QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")),
-             qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("\n\nFiles: *\nCopyright: 2026 The Kulomat developers\nLicense: GPL-3+\n")),
-             qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("\n\nLicense: GPL-3+\n This program is free software")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral(" License version 3 can be found in \"/usr/share/common-licenses/GPL-3\".")),
-             qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("All rights reserved")), qPrintable(text));
+    // Paragraphs of fields, separated by blank lines; continuation lines
+    // start with a blank, and a lone " ." stands for an empty line.
+    const QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
+    const auto fields = [](const QString &paragraph) {
+        QMap<QString, QString> map;
+        QString last;
+        for (const QString &line : paragraph.split(u'\n')) {
+            if (line.startsWith(u' ') && !last.isEmpty()) {
+                map[last] += u'\n' + line.trimmed();
+                continue;
+            }
+            const qsizetype colon = line.indexOf(u':');
+            if (colon <= 0)
+                return QMap<QString, QString>{};
+            last = line.left(colon);
+            map.insert(last, line.mid(colon + 1).trimmed());
+        }
+        return map;
+    };
+    // The header, then a Files paragraph for the whole source and one for
+    // the AppStream metadata, then the text of each licence.
+    QCOMPARE(paragraphs.size(), 5);
+    const QMap<QString, QString> header = fields(paragraphs.at(0));
+    QCOMPARE(header.value(QStringLiteral("Format")),
+             QStringLiteral("https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+    QCOMPARE(header.value(QStringLiteral("Upstream-Name")), QStringLiteral("Kulomat"));
+    QCOMPARE(header.value(QStringLiteral("Upstream-Contact")), QStringLiteral("Kulomat developers <kulomat@example.com>"));
+
+    const QMap<QString, QString> all = fields(paragraphs.at(1));
+    QCOMPARE(all.value(QStringLiteral("Files")), QStringLiteral("*"));
+    QCOMPARE(all.value(QStringLiteral("Copyright")), QStringLiteral("2026 The Kulomat developers"));
+    QCOMPARE(all.value(QStringLiteral("License")), QStringLiteral("GPL-3+"));
+    const QMap<QString, QString> metainfo = fields(paragraphs.at(2));
+    QCOMPARE(metainfo.value(QStringLiteral("Files")), QStringLiteral("data/com.example.kulomat.metainfo.xml"));
+    QCOMPARE(metainfo.value(QStringLiteral("License")), QStringLiteral("CC0-1.0"));
+
+    // Each licence paragraph: the short name, the grant, and where a Debian
+    // system keeps the full text, a file that has to exist.
+    struct Licence
+    {
+        const char *name;
+        const char *grant;
+        const char *fullText;
+    };
+    const Licence licences[] = {
+        {"GPL-3+",
+         "either version 3 of the License, or\n(at your option) any later version.",
+         "/usr/share/common-licenses/GPL-3"},
+        {"CC0-1.0", "have waived all\ncopyright and related or neighboring rights",
+         "/usr/share/common-licenses/CC0-1.0"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Licence &licence = licences[i];
+        const QMap<QString, QString> paragraph = fields(paragraphs.at(3 + i));
+        QCOMPARE(paragraph.size(), 1);
+        const QString body = paragraph.value(QStringLiteral("License"));
+        QCOMPARE(body.section(u'\n', 0, 0), QLatin1String(licence.name));
+        QVERIFY2(body.contains(QLatin1String(licence.grant)), qPrintable(body));
+        const QString reference = QStringLiteral("can be found in \"%1\".").arg(QLatin1String(licence.fullText));
+        QVERIFY2(body.simplified().contains(reference), qPrintable(body));
+        QVERIFY2(QFileInfo(QLatin1String(licence.fullText)).isFile(), licence.fullText);
+    }
+}
+
+void TestPackage::changelogNamesThisVersion()
+{
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_root + QStringLiteral("/usr/share/doc/kulomat/changelog.gz")});
+    QVERIFY(gunzip.waitForFinished(30000));
+    QCOMPARE(gunzip.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(gunzip.readAllStandardOutput()).split(u'\n');
+    // Debian's format: the first line names the package and the version the
+    // about box shows, "Kulomat v. 0.7"; the entry ends with the maintainer
+    // and an RFC 5322 date, two blanks after the address.
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), QStringLiteral("kulomat (0.7) unstable; urgency=medium"));
+    static const QRegularExpression trailer(QStringLiteral(
+        "^ -- Kulomat developers <kulomat@example.com>  [A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
+    QVERIFY2(lines.indexOf(trailer) > 1, qPrintable(lines.join(u'\n')));
 }
 
 void TestPackage::metainfoNamesTheLicence()
@@ -318,17 +491,20 @@ void TestPackage::lintianFindsNoErrorOrWarning()
 {
     const QString lintian = QStringLiteral(KULOMAT_LINTIAN);
     QVERIFY2(QFileInfo(lintian).isExecutable(), "lintian not found at configure time (make deps)");
-    // No user or system configuration and no overrides. Run as root,
-    // lintian only adds a remark on its error channel. Errors and warnings
-    // both fail its exit status; its output is checked as well, one tag a
-    // line, so that a failure names the tag.
+    // Pedantic, without user or system configuration and without overrides.
+    // Run as root, lintian only adds a remark on its error channel. Errors
+    // and warnings both fail its exit status; its output is checked as well,
+    // one tag a line, so that a failure names the tag.
     const Run run = RunTool(lintian,
-                            {QStringLiteral("--no-cfg"), QStringLiteral("--no-override"),
+                            {QStringLiteral("--pedantic"), QStringLiteral("--no-cfg"), QStringLiteral("--no-override"),
                              QStringLiteral("--fail-on"), QStringLiteral("error,warning"), m_deb},
                             240000);
     QVERIFY2(run.finished, "lintian did not finish");
-    static const QRegularExpression tag(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);
-    QVERIFY2(!QString::fromUtf8(run.out).contains(tag), run.both().constData());
+    static const QRegularExpression tag(QStringLiteral("^[EW]: .*$"), QRegularExpression::MultilineOption);
+    QStringList tags;
+    for (auto it = tag.globalMatch(QString::fromUtf8(run.out)); it.hasNext();)
+        tags << it.next().captured();
+    QVERIFY2(tags.isEmpty(), qPrintable(tags.join(u'\n')));
     QVERIFY2(run.exitCode == 0, run.both().constData());
 }
 
