@@ -56,8 +56,9 @@ test: build
 $(SANBUILD)/build.ninja:
 	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKULOMAT_SANITIZE=ON
 
-# Every test but the slow end-to-end games and the runs on other desktops
-# (openbox, 200 %, Wayland); e2e_startup runs the real program from start to
+# Every test but the slow end-to-end games, the runs on other desktops
+# (openbox, 200 %, Wayland) and the package, whose release build has no
+# sanitizers to try; e2e_startup runs the real program from start to
 # "Konec" under LeakSanitizer. The error-box test lets an
 # exception unwind through Qt's event delivery, which leaks inside Qt; its
 # suppressions name Qt's own functions, and Qt's libraries carry no frame
@@ -65,7 +66,7 @@ $(SANBUILD)/build.ninja:
 LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 sanitize: deps $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
-	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) \
+	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) -LE package \
 		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm|wayland|hidpi)|screenshots|tst_mainwindow'
 	cd $(SANBUILD) && $(LSAN_SUPP) ASAN_OPTIONS=fast_unwind_on_malloc=0 \
 		ctest --output-on-failure -R tst_mainwindow
