@@ -58,18 +58,21 @@ $(SANBUILD)/build.ninja:
 
 # Every test but the slow end-to-end games, the runs on other desktops
 # (openbox, 200 %, Wayland) and the package, whose release build has no
-# sanitizers to try; e2e_startup runs the real program from start to
-# "Konec" under LeakSanitizer. The error-box test lets an
-# exception unwind through Qt's event delivery, which leaks inside Qt; its
-# suppressions name Qt's own functions, and Qt's libraries carry no frame
-# pointers, so that test alone runs with full stacks (slow for the rest).
-LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+# sanitizers to try; e2e_startup and e2e_nobus run the real program from
+# start to "Konec" under LeakSanitizer. Some tests meet leaks inside Qt: the
+# error-box test lets an exception unwind through Qt's event delivery, and
+# the real program on X under Qt 6.8 starts a D-Bus query it never frees.
+# Their suppressions name Qt's own functions, and Qt's libraries carry no
+# frame pointers, so those tests alone run with full stacks (slow for the
+# rest).
+LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+FULL_STACKS = tst_mainwindow|e2e_startup|e2e_nobus
 sanitize: deps $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) -LE package \
-		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm|wayland|hidpi)|screenshots|tst_mainwindow'
+		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm|wayland|hidpi)|screenshots|$(FULL_STACKS)'
 	cd $(SANBUILD) && $(LSAN_SUPP) ASAN_OPTIONS=fast_unwind_on_malloc=0 \
-		ctest --output-on-failure -R tst_mainwindow
+		ctest --output-on-failure -j $(JOBS) -R '$(FULL_STACKS)'
 
 # The random game of tests/tst_stress.cpp played long; KULOMAT_STRESS_SEED
 # picks another game. Qt Test stops a test function after five minutes
