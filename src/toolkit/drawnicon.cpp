@@ -14,10 +14,11 @@
 
 namespace {
 
-// What QIcon::pixmap(size, ratio) hands its engine as the size: up to Qt 6.7
-// the device pixels (size x ratio), from Qt 6.8 on the size in the window's
-// pixels as the caller gave it. The Qt that runs decides, not the one built
-// against: a program built on Debian 12's Qt 6.4 runs on Debian 13's 6.8.
+// What QIcon::pixmap(size, ratio) hands its engine as the size: Qt 6.4
+// (Debian 12) the device pixels, size x ratio; Qt 6.8 (Debian 13) the size in
+// the window's pixels as the caller gave it. The versions between, which no
+// Debian release has, are taken as 6.4. The Qt that runs decides, not the one
+// built against: a program built on Debian 12's Qt 6.4 runs on Debian 13's.
 bool EngineGetsDevicePixels()
 {
     static const bool devicePixels = QLibraryInfo::version() < QVersionNumber(6, 8);
