@@ -5,6 +5,7 @@
 // names and descriptions, the values read together with what they are.
 #include "mainwindow/mainwindow.h"
 #include "rules/payout.h"
+#include "rules/rules.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/image.h"
@@ -57,13 +58,14 @@ QString DigitCellName(const TStringGrid *grid, int column, int row)
     return header + QStringLiteral(": ") + (counted ? QStringLiteral("%1krát").arg(count) : QStringLiteral("prázdné"));
 }
 
-// The count of ticked numbers turns red outside 1..10; the name says so too.
+// The count of ticked numbers turns red where a draw would be refused; the
+// name says so too.
 QString TickedCountName(const QString &caption)
 {
     QString name = Captioned(QStringLiteral("vybraných čísel"), caption);
     bool isNumber = false;
     const int count = caption.toInt(&isNumber);
-    if (isNumber && (count < 1 || count > kMaxTicked))
+    if (isNumber && !IsPlayableTickCount(count))
         name += QStringLiteral(", mimo rozsah 1 až %1").arg(kMaxTicked);
     return name;
 }

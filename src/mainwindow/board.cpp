@@ -4,6 +4,7 @@
 // The number board of "Šťastných 10": handlers of the main window.
 #include "mainwindow/mainwindow.h"
 #include "rules/gamestate.h"
+#include "rules/rules.h"
 #include "toolkit/colors.h"
 #include "toolkit/label.h"
 
@@ -19,7 +20,8 @@ void TForm1::CheckBoxClick(int n)
         --s.pocet;
         s.tipy[n - 1] = 99;
     }
-    Label33->setFontColor(s.pocet > 10 || s.pocet <= 0 ? clRed : clActiveBorder);
+    // Red exactly when a draw would be refused.
+    Label33->setFontColor(IsPlayableTickCount(s.pocet) ? clActiveBorder : clRed);
     Label33->setCaption(QString::number(s.pocet));
 }
 
