@@ -315,8 +315,8 @@ void TestInstall::metainfoDescribesInstalledGame_data()
     QTest::newRow("name") << "name" << QStringList{"Kulomat"};
     QTest::newRow("launcher") << "launchable" << QStringList{"desktop-id com.example.kulomat.desktop"};
     QTest::newRow("programs") << "binary" << QStringList{"kulomat", "kulomat-odds"};
-    // The version and its date as the about box shows them: "Kulomat v. 0.7", "29.7.05".
     QTest::newRow("developer") << "developer" << QStringList{"com.example Jan Brynzák"};
+    // The version and its date as the about box shows them: "Kulomat v. 0.7", "29.7.05".
     QTest::newRow("release") << "release" << QStringList{"0.7 2005-07-29"};
     // Betting with play money rates as moderate gambling (real money would be
     // intense), and nothing else is rated.
