@@ -52,6 +52,7 @@
 #include <cstring>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -450,6 +451,45 @@ bool HasXFixes(Display *display)
     return true;
 }
 
+// The pictures of the theme's cursor files by name, read once: the sampler
+// asks about a cursor every millisecond.
+using CursorPicture = std::vector<unsigned long>;
+const std::vector<std::pair<std::string, CursorPicture>> &ThemeCursors()
+{
+    static const std::vector<std::pair<std::string, CursorPicture>> cursors = [] {
+        std::vector<std::pair<std::string, CursorPicture>> found;
+        const char *path = std::getenv("XCURSOR_PATH");
+        const char *theme = std::getenv("XCURSOR_THEME");
+        if (!path || !theme)
+            return found;
+        const std::string directory = std::string(path) + "/" + theme + "/cursors";
+        DIR *dir = opendir(directory.c_str());
+        if (!dir)
+            return found;
+        while (const dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            FILE *file = std::fopen((directory + "/" + entry->d_name).c_str(), "rb");
+            if (!file)
+                continue;
+            unsigned char bytes[4 * (kCursorHeaderWords + kCursorSize * kCursorSize)];
+            const bool read = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+            std::fclose(file);
+            if (!read)
+                continue;
+            CursorPicture picture;
+            for (unsigned int i = 0; i < kCursorSize * kCursorSize; ++i) {
+                const unsigned char *b = bytes + 4 * (kCursorHeaderWords + i);
+                picture.push_back(b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned long>(b[3]) << 24);
+            }
+            found.emplace_back(entry->d_name, std::move(picture));
+        }
+        closedir(dir);
+        return found;
+    }();
+    return cursors;
+}
+
 // The name of the theme's cursor file whose one image is `image`, or "".
 // Qt 6.4 loads its cursors through libXcursor, which names them on the
 // server; Qt 6.8 through xcb-cursor, which does not. The theme of
@@ -457,37 +497,16 @@ bool HasXFixes(Display *display)
 // the name where the server has none.
 std::string ThemeCursorName(const XFixesCursorImage &image)
 {
-    const char *path = std::getenv("XCURSOR_PATH");
-    const char *theme = std::getenv("XCURSOR_THEME");
-    if (!path || !theme || image.width != kCursorSize || image.height != kCursorSize)
+    if (image.width != kCursorSize || image.height != kCursorSize)
         return "";
-    const std::string directory = std::string(path) + "/" + theme + "/cursors";
-    DIR *dir = opendir(directory.c_str());
-    if (!dir)
-        return "";
-    std::string found;
-    while (const dirent *entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        FILE *file = std::fopen((directory + "/" + entry->d_name).c_str(), "rb");
-        if (!file)
-            continue;
-        unsigned char bytes[4 * (kCursorHeaderWords + kCursorSize * kCursorSize)];
-        const bool read = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
-        std::fclose(file);
-        bool same = read;
-        for (unsigned int i = 0; same && i < kCursorSize * kCursorSize; ++i) {
-            const unsigned char *b = bytes + 4 * (kCursorHeaderWords + i);
-            const unsigned long pixel = b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned long>(b[3]) << 24;
-            same = (image.pixels[i] & 0xffffffffUL) == pixel;
-        }
-        if (same) {
-            found = entry->d_name;
-            break;
-        }
+    for (const auto &[name, picture] : ThemeCursors()) {
+        bool same = true;
+        for (unsigned int i = 0; same && i < kCursorSize * kCursorSize; ++i)
+            same = (image.pixels[i] & 0xffffffffUL) == picture[i];
+        if (same)
+            return name;
     }
-    closedir(dir);
-    return found;
+    return "";
 }
 
 std::string CursorName(Display *display)
