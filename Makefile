@@ -56,23 +56,22 @@ test: build
 $(SANBUILD)/build.ninja:
 	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKULOMAT_SANITIZE=ON
 
-# Every test but the slow end-to-end games, the runs on other desktops
-# (openbox, 200 %, Wayland) and the package, whose release build has no
-# sanitizers to try; e2e_startup and e2e_nobus run the real program from
-# start to "Konec" under LeakSanitizer. Some tests meet leaks inside Qt: the
-# error-box test lets an exception unwind through Qt's event delivery, and
-# the real program on X under Qt 6.8 starts a D-Bus query it never frees.
-# Their suppressions name Qt's own functions, and Qt's libraries carry no
-# frame pointers, so those tests alone run with full stacks (slow for the
-# rest).
+# Every test but those labelled slow (whole games of the real program),
+# desktop (openbox, Wayland, 200 %) and package (the release build of the
+# package has no sanitizers to try; the licences and the installed tree are
+# the same as in `make test`); e2e_startup and e2e_nobus run the real program
+# from start to "Konec" under LeakSanitizer. Tests labelled fullstack meet
+# leaks inside Qt: the error-box test lets an exception unwind through Qt's
+# event delivery, and the real program on X under Qt 6.8 starts a D-Bus query
+# it never frees. Their suppressions name Qt's own functions, and Qt's
+# libraries carry no frame pointers, so those tests alone run with full
+# stacks (slow for the rest).
 LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-FULL_STACKS = tst_mainwindow|e2e_startup|e2e_nobus
 sanitize: deps $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
-	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) -LE package \
-		-E 'e2e_(oneinten|lucky10|windows|clicks|cursor|wm|wayland|hidpi)|screenshots|$(FULL_STACKS)'
+	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) -LE 'slow|desktop|package|fullstack'
 	cd $(SANBUILD) && $(LSAN_SUPP) ASAN_OPTIONS=fast_unwind_on_malloc=0 \
-		ctest --output-on-failure -j $(JOBS) -R '$(FULL_STACKS)'
+		ctest --output-on-failure -j $(JOBS) -L fullstack -LE 'slow|desktop|package'
 
 # The random game of tests/tst_stress.cpp played long; KULOMAT_STRESS_SEED
 # picks another game. Qt Test stops a test function after five minutes

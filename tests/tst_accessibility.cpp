@@ -360,7 +360,7 @@ void AccessibilityTest::messageBoxReadsAsAlertWithItsText()
     QString name;
     QString value;
     QStringList staticTexts;
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     watcher.onModal = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)

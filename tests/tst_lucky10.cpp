@@ -140,7 +140,7 @@ private slots:
         const Snapshot before = Snapshot::Now();
         ScriptRandom({12});
 
-        ModalWatcher watcher;
+        BoxAnswerer watcher;
         bool enabledWhileUp = false;
         watcher.onModal = [&](QWidget *) {
             enabledWhileUp = Form1->Button8->isEnabled() && Form1->CSpinEdit1->isEnabled();
@@ -148,7 +148,7 @@ private slots:
         Form1->Button8Click();
 
         QCOMPARE(watcher.boxes.size(), 1);
-        const ModalWatcher::Box &box = watcher.boxes.first();
+        const BoxAnswerer::Box &box = watcher.boxes.first();
         QCOMPARE(box.parent, static_cast<QWidget *>(Form1));
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.text, QStringLiteral("Vybrat můžeš minimálně 1 a maximálně 10 čísel."));

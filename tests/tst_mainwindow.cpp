@@ -423,12 +423,12 @@ void MainWindowTest::farewellShowsOnceThenEndIsRequested()
     Session session;
     TForm1 *f = session.main();
     f->show();
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     bool mainBlocked = false;
     watcher.onModal = [&](QWidget *) { mainBlocked = QApplication::activeModalWidget() != f; };
     f->Button1->click();
     QCOMPARE(watcher.boxes.size(), 1);
-    const ModalWatcher::Box &box = watcher.boxes.first();
+    const BoxAnswerer::Box &box = watcher.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Konec hry"));
     QCOMPARE(box.text, QStringLiteral("Děkuji za vyzkoušení.\nNavštivte prosím ") + QLatin1String(kAuthorHomePage));
     QCOMPARE(box.icon, QMessageBox::Information);
@@ -454,7 +454,7 @@ void MainWindowTest::exceptionInHandlerShowsErrorBoxAndPlayGoesOn()
     f->Button4->click();
     f->RadioGroup1->setItemIndex(3);
     SetRandomSource([]() -> int { throw std::runtime_error("Generátor selhal"); });
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     QTest::mouseClick(f->Button8, Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.first().title, QStringLiteral("Kulomat v. 0.7"));
@@ -490,8 +490,8 @@ void MainWindowTest::errorBoxAppendsFullStopOnlyAfterLaterCharacters()
     // A "." is added when the message's last character sorts after ".".
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    TApplication::instance()->beginSession();
-    ModalWatcher watcher;
+    ForgetEndRequest(*TApplication::instance());
+    BoxAnswerer watcher;
     TApplication::instance()->showException(message);
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(watcher.boxes.first().text, shown);

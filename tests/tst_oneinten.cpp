@@ -222,7 +222,7 @@ private slots:
         Choose(f, 1, 1000);
         GameState.konto = 10;
         GameState.zisk = 10;
-        ModalWatcher watcher;
+        BoxAnswerer watcher;
 
         Play(f, 2);
         QVERIFY(watcher.boxes.isEmpty());

@@ -91,7 +91,7 @@ private slots:
         QRect outer;
         const auto look = [&] { outer = form->frameGeometry(); };
         if (form == Form4) {
-            ModalWatcher watcher;
+            BoxAnswerer watcher;
             watcher.onModal = [&](QWidget *) { look(); };
             Form1->Button3Click();
         } else {

@@ -119,7 +119,7 @@ private:
             Form1->SpeedButton4Click();
             whileUp();
         } else {
-            ModalWatcher watcher;
+            BoxAnswerer watcher;
             bool seen = false;
             watcher.onModal = [&](QWidget *modal) {
                 seen = modal == Form4;
@@ -492,7 +492,7 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), focus);
 
-        ModalWatcher watcher;
+        BoxAnswerer watcher;
         QWidget *modal = nullptr;
         watcher.onModal = [&](QWidget *up) { modal = up; };
         if (keypad)

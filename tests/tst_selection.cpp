@@ -200,11 +200,11 @@ private slots:
         const QStringList screen = Screen(f);
         const TGameState state = GameState;
 
-        ModalWatcher watcher;
+        BoxAnswerer watcher;
         GameButton(f, button)->click();
 
         QCOMPARE(watcher.boxes.size(), 1);
-        const ModalWatcher::Box &box = watcher.boxes.first();
+        const BoxAnswerer::Box &box = watcher.boxes.first();
         QCOMPARE(box.title, title);
         QCOMPARE(box.text, kUnavailable);
         QCOMPARE(box.icon, QMessageBox::Information);
@@ -270,7 +270,7 @@ private slots:
         Session s;
         TForm1 *f = s.main();
         f->Button4->click();
-        ModalWatcher watcher;
+        BoxAnswerer watcher;
         f->Button6->click();
         QCOMPARE(watcher.boxes.size(), 1);
         const QStringList screen = Screen(f);
@@ -543,7 +543,7 @@ private slots:
         Session s;
         TForm1 *f = s.main();
         f->Button4->click();
-        ModalWatcher watcher;
+        BoxAnswerer watcher;
         f->Button6->click();
         GameState.konto = 9;
         GameState.zisk = 9;

@@ -6,7 +6,7 @@
 // started when the program builds its application object, which runs once the
 // windows are built and the event loop runs.
 #include "app/kulomat.h"
-#include "boxwatch.h"
+#include "boxanswerer.h"
 #include "mainwindow/mainwindow.h"
 #include "rules/gamestate.h"
 #include "scriptrandom.h"
@@ -43,7 +43,7 @@ struct Run
     // The command line after the program's name.
     QByteArrayList arguments;
 
-    QList<SeenBox> boxes;
+    QList<BoxAnswerer::Box> boxes;
     int status = -1;
 
     void start()
@@ -55,13 +55,15 @@ struct Run
         argv.push_back(nullptr);
         int argc = int(words.size());
         starting = this;
+        // Each run is a new session of the program, as a new process is.
+        GameState = TGameState::Start();
         status = RunKulomat(argc, argv.data());
         starting = nullptr;
     }
 
     void started()
     {
-        WatchBoxes(boxes);
+        AnswerBoxesUntilTheEnd(boxes);
         if (play)
             QTimer::singleShot(0, qApp, play);
     }

@@ -5,75 +5,30 @@
 // the application title, empty for a failure that carries no message, and ends
 // with exit status 1.
 //
-// This test program brings its own GameWindows, linked in place of the
-// program's: it builds the real windows in the real order, and the window
-// named in `failAt` throws instead of being built. The rest of start-up is
-// the program's own RunKulomat.
+// The window of the row throws instead of being built; the rest of start-up
+// is the program's own.
 #include "app/kulomat.h"
-#include "app/windows.h"
-#include "boxwatch.h"
+#include "boxanswerer.h"
+#include "mainwindow/gamewindows_p.h"
 #include "mainwindow/mainwindow.h"
-#include "windows/aboutwindow.h"
-#include "windows/gameinfowindow.h"
 #include "windows/prizetablewindow.h"
 
 #include <QtTest>
 
-#include <functional>
 #include <stdexcept>
 
 namespace {
 
-QString failAt;
-std::function<void()> failure;
-
-QList<SeenBox> boxes;
-
-template <class Window>
-void Build(std::unique_ptr<Window> &owner, Window *&reference, const QString &name)
-{
-    if (name == failAt)
-        failure();
-    owner = std::make_unique<Window>();
-    reference = owner.get();
-}
+QList<BoxAnswerer::Box> boxes;
 
 // Every message box the program shows, answered with OK.
 void WatchAllBoxes()
 {
-    WatchBoxes(boxes);
+    AnswerBoxesUntilTheEnd(boxes);
 }
 Q_COREAPP_STARTUP_FUNCTION(WatchAllBoxes)
 
 } // namespace
-
-GameWindows::GameWindows()
-{
-    try {
-        Build(form1_, Form1, QStringLiteral("Form1"));
-        Build(form3_, Form3, QStringLiteral("Form3"));
-        Build(form4_, Form4, QStringLiteral("Form4"));
-        Build(form2_, Form2, QStringLiteral("Form2"));
-    } catch (...) {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-        throw;
-    }
-}
-
-GameWindows::~GameWindows()
-{
-    form2_.reset();
-    form4_.reset();
-    form3_.reset();
-    form1_.reset();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-}
 
 class StartupFailureTest : public QObject
 {
@@ -94,17 +49,19 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, ours);
         QFETCH(QString, shown);
-        failAt = window;
-        failure = [ours] {
+        SetBeforeBuildingWindow([window, ours](const char *name) {
+            if (window != QLatin1String(name))
+                return;
             if (ours)
                 throw std::runtime_error("Okno nelze vytvořit");
             throw 42;
-        };
+        });
         boxes.clear();
         char name[] = "kulomat";
         char *argv[] = {name, nullptr};
         int argc = 1;
         const int status = RunKulomat(argc, argv);
+        SetBeforeBuildingWindow({});
         QCOMPARE(status, 1);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().title, QStringLiteral("Kulomat v. 0.7"));

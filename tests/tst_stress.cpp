@@ -147,58 +147,38 @@ struct Expected
 // Answers every window that comes up modally while a step runs, from inside
 // its loop: a message box is recorded and dismissed by its OK button, Enter or
 // Escape; the about window is closed by a click on its bare surface or by
-// close(). It reacts to the window being shown, so it costs nothing while
-// nothing comes up.
-class WindowAnswerer : public QObject
+// close().
+class WindowAnswerer
 {
 public:
-    struct Box
-    {
-        QString title;
-        QMessageBox::Icon icon;
-    };
+    using Box = BoxAnswerer::Box;
 
     explicit WindowAnswerer(Pick pick)
         : pick_(std::move(pick))
     {
-        qApp->installEventFilter(this);
+        answerer_.answerBox = [this](QMessageBox *box) { dismiss(box, pick_(4)); };
+        answerer_.answerWindow = [this](QWidget *window) {
+            if (window == Form4) {
+                ++aboutShows;
+                closeAbout(pick_(4) != 0);
+            } else {
+                // Nothing else may hold the program modally; closed so that the test goes on.
+                problems << QStringLiteral("unexpected modal window %1").arg(window->objectName());
+                window->close();
+            }
+        };
     }
-    ~WindowAnswerer() override { qApp->removeEventFilter(this); }
 
     void reset()
     {
-        boxes.clear();
+        answerer_.boxes.clear();
         aboutShows = 0;
         problems.clear();
     }
 
-    QList<Box> boxes;
+    const QList<Box> &boxes() const { return answerer_.boxes; }
     int aboutShows = 0;
     QStringList problems;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow())
-            return false;
-        if (auto *box = qobject_cast<QMessageBox *>(window)) {
-            boxes.append({box->windowTitle(), box->icon()});
-            const int how = pick_(4);
-            QMetaObject::invokeMethod(box, [this, box, how] { dismiss(box, how); }, Qt::QueuedConnection);
-        } else if (window == Form4) {
-            ++aboutShows;
-            const bool byClick = pick_(4) != 0;
-            QMetaObject::invokeMethod(Form4, [this, byClick] { closeAbout(byClick); }, Qt::QueuedConnection);
-        } else if (window->windowModality() != Qt::NonModal) {
-            // Nothing else may hold the program modally; closed so that the test goes on.
-            problems << QStringLiteral("unexpected modal window %1").arg(window->objectName());
-            QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
 
 private:
     void dismiss(QMessageBox *box, int how)
@@ -234,6 +214,7 @@ private:
     }
 
     Pick pick_;
+    BoxAnswerer answerer_;
 };
 
 } // namespace
@@ -842,7 +823,7 @@ QStringList TestStress::checkState(const Expected &e)
         problems << QStringLiteral("a modal window is left open: %1").arg(QApplication::activeModalWidget()->objectName());
 
     QStringList titles;
-    for (const WindowAnswerer::Box &box : answerer_->boxes) {
+    for (const WindowAnswerer::Box &box : answerer_->boxes()) {
         titles << box.title;
         const QMessageBox::Icon icon =
             box.title == QStringLiteral("Štastných 10") ? QMessageBox::Warning : QMessageBox::Information;
@@ -908,8 +889,8 @@ void TestStress::randomPlayKeepsTheGameConsistent()
                                  .arg(sessions_)
                                  .arg(actionName(action), problems.join(QLatin1String("; ")))));
         ++actionCounts_[actionName(action)];
-        boxesSeen_ += answerer_->boxes.size();
-        for (const WindowAnswerer::Box &box : answerer_->boxes)
+        boxesSeen_ += answerer_->boxes().size();
+        for (const WindowAnswerer::Box &box : answerer_->boxes())
             ++boxTitles_[box.title];
 
         if (TApplication::instance()->endRequested())

@@ -4,9 +4,8 @@
 #include "app/kulomat.h"
 
 #include "app/displaycheck.h"
-#include "app/windows.h"
+#include "mainwindow/gamewindows.h"
 #include "mainwindow/mainwindow.h"
-#include "rules/gamestate.h"
 #include "toolkit/application.h"
 #include "toolkit/utf8locale.h"
 #include "version.h"
@@ -41,10 +40,6 @@ void KeepSessionBusFromAutolaunching()
 
 int RunKulomat(int &argc, char **argv)
 {
-    // The session record already holds its start values; a second run in the
-    // same process starts afresh as well.
-    GameState = TGameState::Start();
-
     // The game reads nothing from its command line: the toolkit gets the
     // program's name alone, so that Qt's own options (-reverse, -stylesheet,
     // -platform ...) change nothing. Qt's environment variables still apply.

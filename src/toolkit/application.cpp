@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/application.h"
+#include "toolkit/application_p.h"
 
 #include "toolkit/accessiblewidgets.h"
 #include "toolkit/messagebox.h"
@@ -61,4 +62,9 @@ void TApplication::requestEnd()
     // The loop stops once the handler that asked has returned to it.
     if (loopRunning_)
         exit(0);
+}
+
+void ForgetEndRequest(TApplication &application)
+{
+    application.endRequested_ = false;
 }

@@ -33,12 +33,11 @@ public:
     void requestEnd();
     bool endRequested() const { return endRequested_; }
 
-    // A new main window begins a new session, whose end is not requested yet.
-    void beginSession() { endRequested_ = false; }
-
     static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
 
 private:
+    friend void ForgetEndRequest(TApplication &application);
+
     bool endRequested_ = false;
     bool loopRunning_ = false;
 };

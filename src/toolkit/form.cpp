@@ -43,8 +43,6 @@ void TForm::setBackground(const QColor &colour)
 void TForm::setMainForm(bool main)
 {
     mainForm_ = main;
-    if (main)
-        TApplication::instance()->beginSession();
 }
 
 void TForm::setDefaultButton(QPushButton *button)

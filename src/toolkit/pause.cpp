@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/pause.h"
+#include "toolkit/pause_p.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <functional>
-
 // While alive, the pointer shows the busy cursor over every window of the
 // program, whatever control it rests on, also one that is disabled meanwhile.
 // A message box opened meanwhile shows the ordinary arrow.
@@ -23,7 +21,3 @@ public:
 // being played afterwards. Held inside a BusyCursor, the pointer shows that
 // the program is busy.
 void HoldStill(int milliseconds);
-
-// For tests: replaces the sleep of the pause (not the painting or the drop of
-// input); an empty function restores the real sleep.
-void SetPauseSleep(std::function<void(int milliseconds)> sleep);

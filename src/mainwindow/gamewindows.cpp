@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kulomat developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/windows.h"
+#include "mainwindow/gamewindows.h"
+#include "mainwindow/gamewindows_p.h"
 
 #include "mainwindow/mainwindow.h"
 #include "windows/aboutwindow.h"
@@ -10,9 +11,13 @@
 
 namespace {
 
+std::function<void(const char *name)> beforeBuilding;
+
 template <class Window>
-void Build(std::unique_ptr<Window> &owner, Window *&reference)
+void Build(std::unique_ptr<Window> &owner, Window *&reference, const char *name)
 {
+    if (beforeBuilding)
+        beforeBuilding(name);
     owner = std::make_unique<Window>();
     reference = owner.get();
 }
@@ -27,15 +32,20 @@ void ClearReferences()
 
 } // namespace
 
+void SetBeforeBuildingWindow(std::function<void(const char *name)> hook)
+{
+    beforeBuilding = std::move(hook);
+}
+
 GameWindows::GameWindows()
 {
     // Should a window fail, the destructor does not run: the members built so
     // far go by themselves, and the references are cleared here.
     try {
-        Build(form1_, Form1);
-        Build(form3_, Form3);
-        Build(form4_, Form4);
-        Build(form2_, Form2);
+        Build(form1_, Form1, "Form1");
+        Build(form3_, Form3, "Form3");
+        Build(form4_, Form4, "Form4");
+        Build(form2_, Form2, "Form2");
     } catch (...) {
         ClearReferences();
         throw;

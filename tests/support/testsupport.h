@@ -4,19 +4,22 @@
 #pragma once
 
 // Shared helpers of the widget tests: the application object, a fresh set of
-// windows, and a watcher that answers the message boxes a handler opens.
+// windows, and the answerer of the message boxes a handler opens.
 
-#include "app/windows.h"
+#include "boxanswerer.h"
+#include "mainwindow/gamewindows.h"
 #include "mainwindow/mainwindow.h"
 #include "rules/gamestate.h"
 #include "scriptrandom.h"
 #include "toolkit/application.h"
+#include "toolkit/application_p.h"
 #include "toolkit/button.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/groupbox.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/pause.h"
+#include "toolkit/pause_p.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/speedbutton.h"
 #include "toolkit/spinedit.h"
@@ -46,14 +49,15 @@
         return QTest::qExec(&test, argc, argv);                                                              \
     }
 
-// A fresh session: the start record, a scripted-free generator, all four
-// windows built as at start-up, and the pause after a draw skipped unless a
-// test asks for the real one.
+// A fresh session: the start record, no end requested, a scripted-free
+// generator, all four windows built as at start-up, and the pause after a
+// draw skipped unless a test asks for the real one.
 struct Session
 {
     explicit Session(bool realPause = false)
     {
         GameState = TGameState::Start();
+        ForgetEndRequest(*TApplication::instance());
         SetRandomSource({});
         if (!realPause)
             SetPauseSleep([](int) {});
@@ -71,61 +75,6 @@ struct Session
     TForm1 *main() const { return windows->main(); }
 
     std::unique_ptr<GameWindows> windows;
-};
-
-// Watches for modal windows while a handler runs: every message box that comes
-// up is recorded and answered with OK; other modal windows are closed. Polls
-// against a deadline, so a box that never comes shows as an empty record.
-class ModalWatcher : public QObject
-{
-public:
-    struct Box
-    {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QWidget *parent = nullptr;
-        Qt::WindowModality modality = Qt::NonModal;
-        QString objectName;
-    };
-
-    explicit ModalWatcher(int deadlineMs = 10000)
-        : deadline_(deadlineMs)
-    {
-        connect(&timer_, &QTimer::timeout, this, &ModalWatcher::poll);
-        timer_.start(5);
-    }
-
-    QList<Box> boxes;
-    // Called with each modal window before it is closed, to look at it or
-    // to act while it is up.
-    std::function<void(QWidget *)> onModal;
-
-private:
-    void poll()
-    {
-        if (deadline_.hasExpired()) {
-            timer_.stop();
-            return;
-        }
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_)
-            return;
-        last_ = modal;
-        if (onModal)
-            onModal(modal);
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            boxes.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget(),
-                          box->windowModality(), box->objectName()});
-            box->button(QMessageBox::Ok)->click();
-        } else {
-            modal->close();
-        }
-    }
-
-    QTimer timer_;
-    QDeadlineTimer deadline_;
-    QPointer<QWidget> last_;
 };
 
 // One of the four windows by its object name ("Form1" .. "Form4").
