@@ -22,7 +22,7 @@
 
 namespace {
 
-QLabel *Label(QWidget *parent, const QRect &place, int pixels, bool bold, const QColor &colour,
+QLabel *Label(QWidget *parent, const QRect &place, int pixels, bool bold, const QColor &color,
               const QString &text = QString())
 {
     auto *label = new QLabel(text, parent);
@@ -32,7 +32,7 @@ QLabel *Label(QWidget *parent, const QRect &place, int pixels, bool bold, const 
     font.setBold(bold);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
 }

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <random>
 
-Q_DECLARE_METATYPE(StripColour)
+Q_DECLARE_METATYPE(StripInk)
 Q_DECLARE_METATYPE(Mood)
 Q_DECLARE_METATYPE(Lucky10Draw)
 
@@ -344,23 +344,23 @@ private slots:
         QTest::addColumn<int>("position");   // 0 for a digit of "1 : 10"
         QTest::addColumn<bool>("hit");
         QTest::addColumn<int>("barva");
-        QTest::addColumn<StripColour>("colour");
-        QTest::newRow("1 : 10, phase 0") << 0 << false << 0 << StripColour::Red;
-        QTest::newRow("1 : 10, phase 1") << 0 << false << 1 << StripColour::ActiveBorder;
-        QTest::newRow("odd, phase 0") << 1 << false << 0 << StripColour::Red;
-        QTest::newRow("even, phase 0") << 2 << false << 0 << StripColour::ActiveBorder;
-        QTest::newRow("odd, phase 1") << 19 << false << 1 << StripColour::ActiveBorder;
-        QTest::newRow("even, phase 1") << 20 << false << 1 << StripColour::Red;
-        QTest::newRow("hit, odd, phase 0") << 1 << true << 0 << StripColour::Green;
-        QTest::newRow("hit, even, phase 1") << 20 << true << 1 << StripColour::Green;
+        QTest::addColumn<StripInk>("colour");
+        QTest::newRow("1 : 10, phase 0") << 0 << false << 0 << StripInk::Red;
+        QTest::newRow("1 : 10, phase 1") << 0 << false << 1 << StripInk::ActiveBorder;
+        QTest::newRow("odd, phase 0") << 1 << false << 0 << StripInk::Red;
+        QTest::newRow("even, phase 0") << 2 << false << 0 << StripInk::ActiveBorder;
+        QTest::newRow("odd, phase 1") << 19 << false << 1 << StripInk::ActiveBorder;
+        QTest::newRow("even, phase 1") << 20 << false << 1 << StripInk::Red;
+        QTest::newRow("hit, odd, phase 0") << 1 << true << 0 << StripInk::Green;
+        QTest::newRow("hit, even, phase 1") << 20 << true << 1 << StripInk::Green;
     }
     void stripColours()
     {
         QFETCH(int, position);
         QFETCH(bool, hit);
         QFETCH(int, barva);
-        QFETCH(StripColour, colour);
-        QCOMPARE(position == 0 ? OneInTenStripColour(barva) : Lucky10StripColour(position, hit, barva), colour);
+        QFETCH(StripInk, colour);
+        QCOMPARE(position == 0 ? OneInTenStripInk(barva) : Lucky10StripInk(position, hit, barva), colour);
     }
 
     // ---- "1 : 10" ----
@@ -423,25 +423,25 @@ private slots:
         QTest::addColumn<int>("sazka");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("digit");
-        QTest::addColumn<StripColour>("colour");
+        QTest::addColumn<StripInk>("colour");
         QTest::addColumn<bool>("won");
         QTest::addColumn<Mood>("mood");
         QTest::addColumn<int>("konto");
         QTest::addColumn<int>("zisk");
         QTest::addColumn<int>("nextPozice");
         QTest::addColumn<int>("nextBarva");
-        QTest::newRow("stake 10 on 7, 7 drawn") << 1 << 0 << 0 << 0 << 7 << 10 << 17 << 7 << StripColour::Red
+        QTest::newRow("stake 10 on 7, 7 drawn") << 1 << 0 << 0 << 0 << 7 << 10 << 17 << 7 << StripInk::Red
                                                 << true << Mood::Smiling << 1090 << 90 << 2 << 0;
-        QTest::newRow("stake 1000 on 7, 3 drawn") << 1 << 0 << 0 << 0 << 7 << 1000 << 3 << 3 << StripColour::Red
+        QTest::newRow("stake 1000 on 7, 3 drawn") << 1 << 0 << 0 << 0 << 7 << 1000 << 3 << 3 << StripInk::Red
                                                   << false << Mood::Sad << 0 << -1000 << 2 << 0;
         QTest::newRow("20th slot, then the other colour") << 20 << 0 << 0 << 19 << 0 << 10 << 2147483647 << 7
-                                                          << StripColour::Red << false << Mood::Crying << 990 << -10
+                                                          << StripInk::Red << false << Mood::Crying << 990 << -10
                                                           << 1 << 1;
-        QTest::newRow("21st round in grey") << 1 << 1 << 0 << 20 << 5 << 10 << 5 << 5 << StripColour::ActiveBorder
+        QTest::newRow("21st round in grey") << 1 << 1 << 0 << 20 << 5 << 10 << 5 << 5 << StripInk::ActiveBorder
                                             << true << Mood::Smiling << 1090 << 90 << 2 << 1;
-        QTest::newRow("sixth win laughs") << 7 << 0 << 5 << 3 << 0 << 20 << 40 << 0 << StripColour::Red << true
+        QTest::newRow("sixth win laughs") << 7 << 0 << 5 << 3 << 0 << 20 << 40 << 0 << StripInk::Red << true
                                           << Mood::Laughing << 1180 << 180 << 8 << 0;
-        QTest::newRow("eleventh loss cries") << 11 << 1 << 2 << 10 << 1 << 50 << 0 << 0 << StripColour::ActiveBorder
+        QTest::newRow("eleventh loss cries") << 11 << 1 << 2 << 10 << 1 << 50 << 0 << 0 << StripInk::ActiveBorder
                                              << false << Mood::Crying << 950 << -50 << 12 << 1;
     }
     void oneInTenRound()
@@ -454,7 +454,7 @@ private slots:
         QFETCH(int, sazka);
         QFETCH(int, value);
         QFETCH(int, digit);
-        QFETCH(StripColour, colour);
+        QFETCH(StripInk, colour);
         QFETCH(bool, won);
         QFETCH(Mood, mood);
         QFETCH(int, konto);
@@ -471,7 +471,7 @@ private slots:
         const OneInTenRound round = DecideOneInTenRound(s, volba, sazka, [value] { return value; });
         QCOMPARE(round.tazene, digit);
         QCOMPARE(round.slot, pozice);
-        QCOMPARE(round.colour, colour);
+        QCOMPARE(round.ink, colour);
         QCOMPARE(round.count, 5);
         QCOMPARE(round.won, won);
         QCOMPARE(round.rounds, won ? wonBefore + 1 : lostBefore + 1);
@@ -577,7 +577,7 @@ private slots:
         for (int p = 1; p <= kDrawnNumbers; ++p) {
             const bool hit = p == 3 || p == 4;   // 43 and 44
             const bool red = (p % 2 == 1) == (barva == 0);
-            QCOMPARE(round.colours[p - 1], hit ? StripColour::Green : red ? StripColour::Red : StripColour::ActiveBorder);
+            QCOMPARE(round.inks[p - 1], hit ? StripInk::Green : red ? StripInk::Red : StripInk::ActiveBorder);
         }
         QCOMPARE(s.barva, 1 - barva);
     }

@@ -147,7 +147,7 @@ void StartupTest::lowBalanceEndsAfterTheRoundIsSettled()
     QCOMPARE(lostAfterSecond, 2);
     QCOMPARE(run.boxes.size(), 1);
     QCOMPARE(run.boxes.first().title, QStringLiteral("Konec hry"));
-    QVERIFY(secondDrawMs >= kDrawPauseMilliseconds);
+    QVERIFY(secondDrawMs >= 500);   // the pause after a round
 }
 
 void StartupTest::lowBalanceWithoutPlayableGameEndsWithoutRound()

@@ -44,14 +44,14 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
     p.drawText(QRect(0, 12, size.width(), 26), Qt::AlignCenter,
                QStringLiteral("Šťastných 10: return and chance of a win by ticked numbers"));
 
-    const std::array<QColor, 3> colours = {clNavy, clGreen, clOlive};
+    const std::array<QColor, 3> colors = {clNavy, clGreen, clOlive};
     const std::array<QString, 3> names = {QStringLiteral("return to player (paid back per 1 staked)"),
                                           QStringLiteral("chance of a win (stake back or more)"),
                                           QStringLiteral("chance of a profit")};
     p.setFont(ChartFont(12));
     int legendX = plot.left();
     for (int k = 0; k < 3; ++k) {
-        p.fillRect(legendX, 52, 14, 14, colours[k]);
+        p.fillRect(legendX, 52, 14, 14, colors[k]);
         p.setPen(clBlack);
         const QRect text(legendX + 20, 50, 400, 18);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, names[k]);
@@ -86,7 +86,7 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
                                               odds[t].profitChance};
         for (int k = 0; k < 3; ++k) {
             const QRectF rect(left + k * bar, yOf(values[k]), bar - 2, plot.bottom() - yOf(values[k]));
-            p.fillRect(rect, colours[k]);
+            p.fillRect(rect, colors[k]);
         }
         p.setPen(clNavy);
         p.setFont(ChartFont(10));

@@ -4,6 +4,7 @@
 // What the main window's controls tell assistive technology: their Czech
 // names and descriptions, the values read together with what they are.
 #include "mainwindow/mainwindow.h"
+#include "rules/gamestate.h"
 #include "rules/payout.h"
 #include "rules/rules.h"
 #include "toolkit/application.h"
@@ -42,30 +43,30 @@ QString StripSlotName(int slot, const QString &caption, bool hit)
     return name;
 }
 
-// The digit grid: the header gives the digit, the row below how often it came up.
+// The digit grid: column n heads digit n in "1 : 10", and the row below
+// counts how often it came up. Each cell reads what it shows: choosing
+// "Šťastných 10" blanks the grid, and the counts come back one by one as the
+// digits come up again, while the session record keeps counting.
 QString DigitCellName(const TStringGrid *grid, int column, int row)
 {
     const QString text = grid->cell(column, row);
-    bool isDigit = false;
-    const int digit = grid->cell(column, 0).toInt(&isDigit);
-    if (!isDigit)
+    if (IsBlank(grid->cell(column, 0)))
         return IsBlank(text) ? QStringLiteral("prázdné") : text;
-    const QString header = QStringLiteral("číslice %1").arg(digit);
+    const QString header = QStringLiteral("číslice %1").arg(column);
     if (row == 0)
         return header;
-    bool counted = false;
-    const int count = text.toInt(&counted);
-    return header + QStringLiteral(": ") + (counted ? QStringLiteral("%1krát").arg(count) : QStringLiteral("prázdné"));
+    return header + QStringLiteral(": ") + (IsBlank(text) ? QStringLiteral("prázdné") : text + QStringLiteral("krát"));
 }
 
-// The count of ticked numbers turns red where a draw would be refused; the
-// name says so too.
-QString TickedCountName(const QString &caption)
+// The count of ticked numbers, empty until the first tick, turns red where a
+// draw would be refused; the name says so too.
+QString TickedCountName(bool shown)
 {
-    QString name = Captioned(QStringLiteral("vybraných čísel"), caption);
-    bool isNumber = false;
-    const int count = caption.toInt(&isNumber);
-    if (isNumber && !IsPlayableTickCount(count))
+    if (!shown)
+        return QStringLiteral("vybraných čísel");
+    const int count = GameState.pocet;
+    QString name = QStringLiteral("vybraných čísel: %1").arg(count);
+    if (!IsPlayableTickCount(count))
         name += QStringLiteral(", mimo rozsah 1 až %1").arg(kMaxTicked);
     return name;
 }
@@ -131,7 +132,7 @@ void TForm1::describeControls()
     TLabel *lost = Label28;
     lost->setAccessibleNameFunction([lost] { return Captioned(QStringLiteral("prohraná kola"), lost->caption()); });
     TLabel *ticked = Label33;
-    ticked->setAccessibleNameFunction([ticked] { return TickedCountName(ticked->caption()); });
+    ticked->setAccessibleNameFunction([ticked] { return TickedCountName(!ticked->caption().isEmpty()); });
 
     // A slot reads "pozice 3: 45", and ", uhodnuto" while it shows a hit of
     // the last Lucky-10 round.

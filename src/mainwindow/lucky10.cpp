@@ -32,7 +32,7 @@ void TForm1::showLucky10Round(const Lucky10Round &round)
 {
     Label5->setCaption(QString::number(round.uhodnuto));
     for (int p = 1; p <= kDrawnNumbers; ++p)
-        showStripSlot(p, round.tazena[p - 1], round.colours[p - 1], round.shoda[p - 1] == 1);
+        showStripSlot(p, round.tazena[p - 1], round.inks[p - 1], round.shoda[p - 1] == 1);
     Image7->hide();
     Label3->setCaption(QString::number(round.konto));
     if (round.won) {

@@ -13,6 +13,7 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/palettecolor.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/speedbutton.h"
 #include "toolkit/spinedit.h"
@@ -113,9 +114,7 @@ void TForm1::createControls()
     StringGrid1 = new TStringGrid(QStringLiteral("StringGrid1"), GroupBox3, {7, 18, 210, 42}, 10, 2, 20, 20);
     StringGrid1->setBlankText(QStringLiteral("#"));
     StringGrid1->setFont(Verdana(13));
-    QPalette gridPalette = StringGrid1->palette();
-    gridPalette.setColor(QPalette::WindowText, clBlack);
-    StringGrid1->setPalette(gridPalette);
+    SetPaletteColor(StringGrid1, QPalette::WindowText, clBlack);
     Button3 = MakeButton(QStringLiteral("Button3"), this, {432, 352, 49, 17}, QStringLiteral("techinfo"), Verdana(11));
     setDefaultButton(Button3);
 
@@ -181,29 +180,26 @@ void TForm1::createControls()
         button->setCursor(Qt::PointingHandCursor);
 }
 
-QColor TForm1::StripColor(StripColour colour)
+QColor TForm1::InkColor(StripInk ink)
 {
-    switch (colour) {
-    case StripColour::Red: return clRed;
-    case StripColour::ActiveBorder: return clActiveBorder;
-    case StripColour::Green: return clGreen;
+    switch (ink) {
+    case StripInk::Red: return clRed;
+    case StripInk::ActiveBorder: return clActiveBorder;
+    case StripInk::Green: return clGreen;
     }
     return clRed;
 }
 
-void TForm1::showStripSlot(int slot, int number, StripColour colour, bool hit)
+void TForm1::showStripSlot(int slot, int number, StripInk ink, bool hit)
 {
     TLabel *label = StripLabel(slot);
-    // The hit mark is part of the slot's name, read with its number: a new
-    // number tells a screen reader of the new name itself, a mark that
-    // changes under the same number is told here.
+    // The hit mark is part of the slot's name, read with its number; a screen
+    // reader is told when it changes.
     const bool markChanged = stripHits_[slot - 1] != hit;
     stripHits_[slot - 1] = hit;
-    const QString caption = QString::number(number);
-    const bool captionChanged = label->caption() != caption;
-    label->setCaption(caption);
-    label->setFontColor(StripColor(colour));
-    if (markChanged && !captionChanged)
+    label->setCaption(QString::number(number));
+    label->setFontColor(InkColor(ink));
+    if (markChanged)
         label->tellNameChanged();
 }
 

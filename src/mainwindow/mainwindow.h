@@ -32,7 +32,7 @@ public:
     // Strip label of slot 1..20: slot 1 is Label7, slot 20 is Label26.
     TLabel *StripLabel(int slot) const { return StripLabels[slot - 1]; }
     // The colour a number in the strip is written in.
-    static QColor StripColor(StripColour colour);
+    static QColor InkColor(StripInk ink);
 
     // What a round decided, put on screen in the order the player sees it change.
     void showOneInTenRound(const OneInTenRound &round);
@@ -106,7 +106,7 @@ private:
     void setTabOrder();
     TImage *moodImage(Mood mood) const;
     void showMood(bool won, Mood mood);
-    void showStripSlot(int slot, int number, StripColour colour, bool hit);
+    void showStripSlot(int slot, int number, StripInk ink, bool hit);
 
     // Whether each slot of the strip shows a hit of the last Lucky-10 round;
     // a screen reader reads it with the slot's number.

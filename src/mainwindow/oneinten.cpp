@@ -33,7 +33,7 @@ void PlayOneInTenRound()
 void TForm1::showOneInTenRound(const OneInTenRound &round)
 {
     Label5->setCaption(QString::number(round.tazene));
-    showStripSlot(round.slot, round.tazene, round.colour, false);
+    showStripSlot(round.slot, round.tazene, round.ink, false);
     StringGrid1->setCell(round.tazene, 1, QString::number(round.count));
     Label30->setFontColor(round.won ? clGreen : clRed);
     (round.won ? Label27 : Label28)->setCaption(QString::number(round.rounds));

@@ -17,6 +17,9 @@
 
 namespace {
 
+// How long the draw request holds the screen still after a round.
+constexpr int kDrawPauseMilliseconds = 500;
+
 void ShowUnavailable(const QString &game)
 {
     ShowMessageBox(Form1, QStringLiteral("Ještě není naprogramována,\nsnad v příští verzi."), game,
@@ -34,7 +37,7 @@ void TForm1::Button4Click()
     Button5->setEnabled(true);
     CSpinEdit1->setEnabled(true);
     Button8->setEnabled(true);
-    GameState.hra = 1;
+    GameState.hra = kOneInTenGame;
     GroupBox5->hide();
     GroupBox1->show();
     Label4->setCaption(QStringLiteral("vylosováno:"));
@@ -53,7 +56,7 @@ void TForm1::Button5Click()
     Button5->setEnabled(false);
     Button4->setEnabled(true);
     CSpinEdit1->setEnabled(true);
-    GameState.hra = 2;
+    GameState.hra = kLucky10Game;
     GroupBox1->hide();
     GroupBox5->show();
     Label4->setCaption(QStringLiteral("uhodnuto:"));
@@ -70,13 +73,13 @@ void TForm1::Button5Click()
 
 void TForm1::Button6Click()
 {
-    GameState.hra = 3;
+    GameState.hra = kSportkaGame;
     ShowUnavailable(QStringLiteral("Sportka"));
 }
 
 void TForm1::Button7Click()
 {
-    GameState.hra = 4;
+    GameState.hra = kKenoGame;
     ShowUnavailable(QStringLiteral("Keno"));
 }
 
@@ -97,9 +100,9 @@ void TForm1::Button8Click()
     // balance lower, and only the next request ends the program.
     if (GameState.konto < 10)
         Button1->click();
-    if (GameState.hra == 2)
+    if (GameState.hra == kLucky10Game)
         PlayLucky10Round();
-    if (GameState.hra == 1)
+    if (GameState.hra == kOneInTenGame)
         PlayOneInTenRound();
     HoldStill(kDrawPauseMilliseconds);
     Button8->setEnabled(true);

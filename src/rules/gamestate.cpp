@@ -31,7 +31,7 @@ int NextRandom()
 {
     if (replacement)
         return replacement();
-    return static_cast<int>(generator() >> 1);
+    return RandomValue(generator());
 }
 
 void SetRandomSource(RandomSource source)

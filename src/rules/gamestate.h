@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <functional>
 
+// The values of TGameState::hra: the game whose button was pressed last.
+enum ChosenGame : int { kNoGame = 0, kOneInTenGame = 1, kLucky10Game = 2, kSportkaGame = 3, kKenoGame = 4 };
+
 // The one record of a playing session. Every handler of the main window reads
 // and writes its fields directly; nothing of it is ever saved.
 struct TGameState
 {
     int pocet = 0;            // count of ticked numbers on the board; not clamped
     int tipy[80] = {98};      // slot i: i+1 while number i+1 is ticked, 99 once unticked
-    int hra = 0;              // 0 none, 1 "1 : 10", 2 Lucky 10, 3 Sportka, 4 Keno
+    int hra = kNoGame;        // the game chosen last, one of ChosenGame
     int vyh = 0;              // rounds won, both games
     int proh = 0;             // rounds lost, both games
     int konto = 1000;         // balance; may go negative
@@ -34,6 +37,12 @@ extern TGameState GameState;
 // The pseudo-random source of the process: seeded once from the clock by the
 // main window, each value in 0 .. 2^31 - 1.
 void SeedRandom(std::int64_t seconds);
+// The value of the source that a word of the game's generator (std::mt19937)
+// stands for: its upper 31 bits.
+constexpr int RandomValue(std::uint32_t word)
+{
+    return static_cast<int>(word >> 1);
+}
 int NextRandom();
 
 // Replaces the generator with another source of values in 0 .. 2^31 - 1 (it

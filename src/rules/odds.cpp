@@ -118,7 +118,7 @@ Lucky10Tally SimulateLucky10(int ticked, std::uint64_t rounds, std::mt19937 &gen
     for (int n = 1; n <= ticked; ++n)
         tipy[n - 1] = n;
 
-    const auto next = [&generator] { return static_cast<int>(generator() >> 1); };
+    const auto next = [&generator] { return RandomValue(generator()); };
     Lucky10Hits shoda{};
     for (std::uint64_t round = 0; round < rounds; ++round) {
         const Lucky10Draw drawn = DrawLucky10Numbers(next);
@@ -143,7 +143,7 @@ OneInTenTally SimulateOneInTen(std::uint64_t rounds, std::mt19937 &generator)
     tally.rounds = rounds;
     int volba = 0;
     for (std::uint64_t round = 0; round < rounds; ++round) {
-        const int tazene = OneInTenDigit(static_cast<int>(generator() >> 1));
+        const int tazene = OneInTenDigit(RandomValue(generator()));
         tally.hits += tazene == volba ? 1 : 0;
         volba = volba + 1 == kOneInTenDigits ? 0 : volba + 1;
     }

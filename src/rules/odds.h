@@ -59,8 +59,8 @@ struct Lucky10Tally
 };
 
 // Plays `rounds` Lucky-10 rounds with the numbers 1..ticked ticked, drawing
-// with the game's own DrawLucky10Numbers from generator() >> 1, as the game
-// draws from its generator, and counting hits with CountLucky10Hits.
+// with the game's own DrawLucky10Numbers from RandomValue(generator()), as
+// the game draws from its generator, and counting hits with CountLucky10Hits.
 Lucky10Tally SimulateLucky10(int ticked, std::uint64_t rounds, std::mt19937 &generator);
 
 struct OneInTenTally
@@ -72,8 +72,8 @@ struct OneInTenTally
     double ReturnToPlayer() const;
 };
 
-// Plays `rounds` rounds of "1 : 10", drawing the digit as (generator() >> 1)
-// mod 10 like the game; the bet goes round the digits 0..9 in turn.
+// Plays `rounds` rounds of "1 : 10", drawing the digit as
+// RandomValue(generator()) mod 10 like the game; the bet goes round the digits 0..9 in turn.
 OneInTenTally SimulateOneInTen(std::uint64_t rounds, std::mt19937 &generator);
 
 // The generator of one part of a simulation: std::mt19937 seeded with the

@@ -10,17 +10,17 @@ StripPosition AdvanceStrip(StripPosition current)
     return {1, FlippedPhase(current.barva)};
 }
 
-StripColour OneInTenStripColour(int barva)
+StripInk OneInTenStripInk(int barva)
 {
-    return barva == 0 ? StripColour::Red : StripColour::ActiveBorder;
+    return barva == 0 ? StripInk::Red : StripInk::ActiveBorder;
 }
 
-StripColour Lucky10StripColour(int position, bool hit, int barva)
+StripInk Lucky10StripInk(int position, bool hit, int barva)
 {
     if (hit)
-        return StripColour::Green;
+        return StripInk::Green;
     const bool odd = position % 2 == 1;
-    return (odd == (barva == 0)) ? StripColour::Red : StripColour::ActiveBorder;
+    return (odd == (barva == 0)) ? StripInk::Red : StripInk::ActiveBorder;
 }
 
 int SettleOneInTen(int konto, int sazka, bool won)
@@ -43,7 +43,7 @@ OneInTenRound SettleOneInTenRound(TGameState &s, int sazka)
     round.tazene = s.tazene;
 
     round.slot = s.pozice;
-    round.colour = OneInTenStripColour(s.barva);
+    round.ink = OneInTenStripInk(s.barva);
     const StripPosition next = AdvanceStrip({s.pozice, s.barva});
     s.pozice = next.pozice;
     s.barva = next.barva;
@@ -93,7 +93,7 @@ Lucky10Round SettleLucky10Round(TGameState &s, const Lucky10Draw &tazena)
     s.konto = PayLucky10(s.konto, s.sazka, Lucky10Multiplier(round.uhodnuto, s.pocet));
 
     for (int p = 1; p <= kDrawnNumbers; ++p)
-        round.colours[p - 1] = Lucky10StripColour(p, round.shoda[p - 1] == 1, s.barva);
+        round.inks[p - 1] = Lucky10StripInk(p, round.shoda[p - 1] == 1, s.barva);
     s.barva = FlippedPhase(s.barva);
 
     s.zisk = s.konto - s.zisk;

@@ -4,8 +4,9 @@
 #pragma once
 
 // The rules of both games as plain functions of their inputs: the draw, the
-// hits, the payout, the strip's colours, the mood pictures and the settlement.
-// The rounds call them step by step and show their results.
+// hits, the payout, the strip's inks, the mood pictures and the settlement.
+// A round of the main window calls DecideOneInTenRound or DecideLucky10Round
+// and shows what it returns.
 
 #include "rules/gamestate.h"
 #include "rules/payout.h"
@@ -18,9 +19,9 @@ inline constexpr int kBoardNumbers = 80;
 
 // --- the strip of twenty numbers, shared by both games
 
-// The colours a number in the strip is written in; the window maps them to
-// its palette.
-enum class StripColour { Red, ActiveBorder, Green };
+// The inks a number in the strip is written in; the window gives each its
+// colour.
+enum class StripInk { Red, ActiveBorder, Green };
 
 // Where the "1 : 10" history goes on after writing slot pozice: the next slot
 // of the ring of 20, and the colour phase, flipped at the end of each pass.
@@ -32,11 +33,11 @@ struct StripPosition
 StripPosition AdvanceStrip(StripPosition current);
 
 // Colour of a digit written into the history strip in phase barva.
-StripColour OneInTenStripColour(int barva);
+StripInk OneInTenStripInk(int barva);
 
 // Colour of strip position p (1..20) after a Lucky-10 round: green for a hit,
 // otherwise red and the light border grey alternating, the phase given by barva.
-StripColour Lucky10StripColour(int position, bool hit, int barva);
+StripInk Lucky10StripInk(int position, bool hit, int barva);
 
 // The colour phase after a round of either game has flipped it.
 constexpr int FlippedPhase(int barva)
@@ -69,7 +70,7 @@ struct OneInTenRound
 {
     int tazene = 0;                          // the digit drawn
     int slot = 0;                            // the strip slot it went to, 1..20
-    StripColour colour = StripColour::Red;   // its colour there, by the strip's phase
+    StripInk ink = StripInk::Red;            // its ink there, by the strip's phase
     int count = 0;                           // how often the digit has come up now
     bool won = false;
     int rounds = 0;                          // rounds won after a win, lost after a loss
@@ -146,7 +147,7 @@ struct Lucky10Round
 {
     Lucky10Draw tazena{};                          // the numbers in draw order
     Lucky10Hits shoda{};                           // 1 where a drawn number is ticked
-    std::array<StripColour, kStripSlots> colours{};   // the strip's colours, by hit and phase
+    std::array<StripInk, kStripSlots> inks{};      // the strip's inks, by hit and phase
     int uhodnuto = 0;                              // the hits
     bool won = false;
     int rounds = 0;                                // rounds won after a win, lost after a loss
@@ -172,6 +173,3 @@ Lucky10Round DecideLucky10Round(TGameState &s, Next &&next)
     s.tazene = tazena.back();
     return SettleLucky10Round(s, tazena);
 }
-
-// How long the draw request holds the screen still after a round.
-inline constexpr int kDrawPauseMilliseconds = 500;

@@ -4,19 +4,17 @@
 #include "toolkit/button.h"
 
 #include "toolkit/focus.h"
+#include "toolkit/palettecolor.h"
 
 TButton::TButton(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
-                 const QFont &font, const QColor &fontColour)
+                 const QFont &font, const QColor &fontColor)
     : QPushButton(caption, parent)
 {
     setObjectName(objectName);
     setFont(font);
     // The colour while enabled, active window or not; a disabled button keeps
     // the greyed text of the palette.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Active, QPalette::ButtonText, fontColour);
-    pal.setColor(QPalette::Inactive, QPalette::ButtonText, fontColour);
-    setPalette(pal);
+    SetPaletteColor(this, {QPalette::Active, QPalette::Inactive}, QPalette::ButtonText, fontColor);
     setGeometry(place);
     setAutoDefault(true);
 }

@@ -13,7 +13,7 @@ class TButton : public QPushButton
     Q_OBJECT
 public:
     TButton(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
-            const QFont &font, const QColor &fontColour);
+            const QFont &font, const QColor &fontColor);
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/application.h"
+#include "toolkit/palettecolor.h"
 #include "toolkit/placement.h"
 #include "toolkit/surfaceclicks.h"
 
@@ -32,11 +33,9 @@ TForm::TForm(const QString &objectName, const QString &caption, QPoint place, QS
     connect(new SurfaceClicks(this), &SurfaceClicks::clicked, this, &TForm::clicked);
 }
 
-void TForm::setBackground(const QColor &colour)
+void TForm::setBackground(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
-    setPalette(pal);
+    SetPaletteColor(this, QPalette::Window, color);
     setAutoFillBackground(true);
 }
 
@@ -97,7 +96,7 @@ void TForm::applyPlacement()
         }
     }
     const bool framedLater = frame.isNull() && !(windowFlags() & Qt::FramelessWindowHint)
-                             && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+                             && !OnWayland();
     fitFrame_ = frame;
     fitting_ = fitting_ == Fitting::BeforeShow && framedLater ? Fitting::AwaitingFrame : Fitting::Done;
 }

@@ -28,7 +28,7 @@ public:
     TForm(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
          Border border);
 
-    void setBackground(const QColor &colour);
+    void setBackground(const QColor &color);
     // The button that Enter clicks when the focus is not on a push button.
     void setDefaultButton(QPushButton *button);
 

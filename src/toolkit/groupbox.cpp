@@ -4,18 +4,17 @@
 #include "toolkit/groupbox.h"
 
 #include "toolkit/colors.h"
-#include "toolkit/textstyle.h"
+#include "toolkit/palettecolor.h"
 
 #include <QPainter>
 
 TGroupBox::TGroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
-                     const QFont &font, const QColor &fontColour)
+                     const QFont &font, const QColor &fontColor)
     : QGroupBox(parent)
 {
     setObjectName(objectName);
     setFont(font);
-    SetTextColour(this, fontColour);
-    // The caption comes after the font, so that it is measured once, in that font.
+    SetTextColor(this, fontColor);
     setTitle(caption);
     setGeometry(place);
 }

@@ -13,7 +13,7 @@ class TGroupBox : public QGroupBox
     Q_OBJECT
 public:
     TGroupBox(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
-              const QFont &font, const QColor &fontColour);
+              const QFont &font, const QColor &fontColor);
 
     void setCaption(const QString &caption) { setTitle(caption); }
     QString caption() const { return title(); }

@@ -3,13 +3,15 @@
 
 #include "toolkit/label.h"
 
+#include "toolkit/palettecolor.h"
+
 #include <QAccessible>
 #include <QEvent>
 
 #include <algorithm>
 
 TLabel::TLabel(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
-               const QFont &font, const QColor &fontColour)
+               const QFont &font, const QColor &fontColor)
     : QLabel(parent)
 {
     setObjectName(objectName);
@@ -18,7 +20,7 @@ TLabel::TLabel(const QString &objectName, QWidget *parent, QPoint place, const Q
     setMargin(0);
     setIndent(0);
     setFont(font);
-    setFontColor(fontColour);
+    setFontColor(fontColor);
     move(place);
     setText(caption);
     fitToText();
@@ -55,18 +57,14 @@ void TLabel::fitToText()
         resize(fitting);
 }
 
-void TLabel::setFontColor(const QColor &colour)
+void TLabel::setFontColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, colour);
-    setPalette(pal);
+    SetPaletteColor(this, QPalette::WindowText, color);
 }
 
-void TLabel::setBackground(const QColor &colour)
+void TLabel::setBackground(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
-    setPalette(pal);
+    SetPaletteColor(this, QPalette::Window, color);
     setAutoFillBackground(true);
 }
 

@@ -15,16 +15,16 @@ class TLabel : public QLabel
     Q_OBJECT
 public:
     TLabel(const QString &objectName, QWidget *parent, QPoint place, const QString &caption,
-           const QFont &font, const QColor &fontColour);
+           const QFont &font, const QColor &fontColor);
 
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
 
-    void setFontColor(const QColor &colour);
+    void setFontColor(const QColor &color);
     QColor fontColor() const { return palette().color(QPalette::WindowText); }
 
     // Paints the label's own background instead of letting the parent's show.
-    void setBackground(const QColor &colour);
+    void setBackground(const QColor &color);
 
     // Keeps the text ending at `right` from now on.
     void anchorRightEdge(int right);

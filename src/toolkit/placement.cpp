@@ -16,6 +16,11 @@ int Fit(int start, int length, int areaStart, int areaLength)
 
 } // namespace
 
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QPoint FitIntoArea(const QRect &outer, const QRect &area)
 {
     return {Fit(outer.x(), outer.width(), area.x(), area.width()),
@@ -26,7 +31,7 @@ QMargins FrameMargins(const QWindow *window)
 {
     // A Wayland window's decorations are part of the window itself; the
     // compositor shows the window at the size the program gives it.
-    if (!window || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!window || OnWayland())
         return {};
     const QMargins frame = window->frameMargins();
     // While a window manager reparents the window, Qt may see the frame

@@ -8,6 +8,10 @@
 
 class QWindow;
 
+// Whether the program shows its windows on Wayland, where each window draws
+// its own decorations and the compositor alone places it.
+bool OnWayland();
+
 // Where a window's outer rectangle (frame included) goes so that it lies whole
 // within area: moved the least distance on each axis, not at all when it fits.
 // A window larger than the area on an axis starts at the area's edge there, so

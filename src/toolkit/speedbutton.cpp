@@ -3,10 +3,10 @@
 
 #include "toolkit/speedbutton.h"
 
-#include "toolkit/textstyle.h"
+#include "toolkit/palettecolor.h"
 
 TSpeedButton::TSpeedButton(const QString &objectName, QWidget *parent, const QRect &place,
-                           const QString &caption, const QFont &font, const QColor &fontColour)
+                           const QString &caption, const QFont &font, const QColor &fontColor)
     : QToolButton(parent)
 {
     setObjectName(objectName);
@@ -14,6 +14,6 @@ TSpeedButton::TSpeedButton(const QString &objectName, QWidget *parent, const QRe
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setFont(font);
-    SetTextColour(this, fontColour);
+    SetTextColor(this, fontColor);
     setGeometry(place);
 }

@@ -11,5 +11,5 @@ class TSpeedButton : public QToolButton
     Q_OBJECT
 public:
     TSpeedButton(const QString &objectName, QWidget *parent, const QRect &place, const QString &caption,
-                 const QFont &font, const QColor &fontColour);
+                 const QFont &font, const QColor &fontColor);
 };

@@ -36,10 +36,10 @@ constexpr int kHeaderRowBottom = 38;
 constexpr int kHeaderColumnLeft = 34;
 constexpr int kHeaderColumnRight = 63;
 
-const QColor kTitleColour{0, 0, 128};
-const QColor kTitleShadowColour{192, 192, 192};
+const QColor kTitleColor{0, 0, 128};
+const QColor kTitleShadowColor{192, 192, 192};
 const QColor kBackground{255, 255, 255};
-const QColor kTextColour{0, 0, 0};
+const QColor kTextColor{0, 0, 0};
 
 // Multipliers are set in fixed steps so that the digits of every cell line up
 // and the thousands blank stays narrower than a digit.
@@ -101,7 +101,7 @@ struct Canvas
     {
         DrawTextAt(painter, inkTopLeft - ink.topLeft(), text, ratio);
     }
-    void Fill(const QRect &r, const QColor &colour) const { painter.fillRect(Device(r), colour); }
+    void Fill(const QRect &r, const QColor &color) const { painter.fillRect(Device(r), color); }
 };
 
 // A title with its light-grey copy beneath, shifted by `shadow` pixels of the
@@ -120,9 +120,9 @@ QImage TitleImage(const QString &text, QPoint shadow, qreal ratio, QRect *titleI
     painter.setFont(font);
     const Canvas canvas{painter, ratio};
     const QPoint inkAt = ink.topLeft() - both.topLeft();
-    painter.setPen(kTitleShadowColour);
+    painter.setPen(kTitleShadowColor);
     canvas.TextAtInk(text, ink, inkAt + shift);
-    painter.setPen(kTitleColour);
+    painter.setPen(kTitleColor);
     canvas.TextAtInk(text, ink, inkAt);
     *titleInk = QRect(inkAt, ink.size());
     return image;
@@ -170,11 +170,11 @@ void DrawCentred(const Canvas &canvas, const QString &text, const QRect &box)
 void DrawHeaders(const Canvas &canvas)
 {
     canvas.Fill(QRect(QPoint(kColumnX[kMaxTicked][0], kHeaderRowTop), QPoint(kColumnX[1][1], kHeaderRowBottom)),
-                kPrizePaysColour);
+                kPrizePaysColor);
     canvas.Fill(QRect(QPoint(kHeaderColumnLeft, kRowY[kMaxTicked][0]), QPoint(kHeaderColumnRight, kRowY[0][1])),
-                kPrizePaysColour);
+                kPrizePaysColor);
     canvas.painter.setFont(HeaderFont());
-    canvas.painter.setPen(kTextColour);
+    canvas.painter.setPen(kTextColor);
     for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
         DrawCentred(canvas, QString::number(ticked),
                     QRect(QPoint(kColumnX[ticked][0], kHeaderRowTop), QPoint(kColumnX[ticked][1], kHeaderRowBottom)));
@@ -235,14 +235,14 @@ void DrawMultiplier(const Canvas &canvas, const QString &text, int inkRight, int
 void DrawCells(const Canvas &canvas)
 {
     canvas.painter.setFont(CellFont(canvas.ratio));
-    canvas.painter.setPen(kTextColour);
+    canvas.painter.setPen(kTextColor);
     const int digitHeight = canvas.Ink(QStringLiteral("0")).height();
     for (int hits = 0; hits <= kMaxTicked; ++hits) {
         for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
             const QRect cell = PrizeTableCellRect(hits, ticked);
             const QRect device = canvas.Device(cell);
             const int multiplier = Lucky10Multiplier(hits, ticked);
-            canvas.painter.fillRect(device, multiplier > 0 ? kPrizePaysColour : kPrizeNothingColour);
+            canvas.painter.fillRect(device, multiplier > 0 ? kPrizePaysColor : kPrizeNothingColor);
             if (multiplier > 0) {
                 // The ink ends in the last device pixel of the picture's
                 // column kTextRightMargin left of the edge.

@@ -11,8 +11,8 @@
 // it always shows what the game pays. Columns are the numbers of ticked
 // numbers, rows the numbers of hits, both from 10 downwards.
 
-inline const QColor kPrizePaysColour{0, 174, 0};
-inline const QColor kPrizeNothingColour{255, 51, 51};
+inline const QColor kPrizePaysColor{0, 174, 0};
+inline const QColor kPrizeNothingColor{255, 51, 51};
 
 // 491 x 229 pixels, Format_RGB32, drawn for a device pixel ratio: the image
 // has ceil(491 x ratio) x ceil(229 x ratio) device pixels and carries the

@@ -129,8 +129,8 @@ int PrizeCells(const char *shotPath, int left, int top)
     for (int hits = 0; hits <= kMaxTicked; ++hits) {
         for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
             const bool pays = Lucky10Multiplier(hits, ticked) > 0;
-            const QRgb want = (pays ? kPrizePaysColour : kPrizeNothingColour).rgb();
-            const QRgb other = (pays ? kPrizeNothingColour : kPrizePaysColour).rgb();
+            const QRgb want = (pays ? kPrizePaysColor : kPrizeNothingColor).rgb();
+            const QRgb other = (pays ? kPrizeNothingColor : kPrizePaysColor).rgb();
             const QRect cell = PrizeTableCellRect(hits, ticked).translated(left, top);
             int wanted = 0;
             int wrong = 0;

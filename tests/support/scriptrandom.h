@@ -18,7 +18,7 @@ inline void ScriptRandom(std::vector<int> values)
     }
     SetRandomSource([scripted = std::deque<int>(values.begin(), values.end()), rest = std::mt19937()]() mutable {
         if (scripted.empty())
-            return static_cast<int>(rest() >> 1);
+            return RandomValue(rest());
         const int value = scripted.front();
         scripted.pop_front();
         return value;

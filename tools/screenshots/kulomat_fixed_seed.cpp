@@ -23,6 +23,6 @@ int main(int argc, char **argv)
 {
     // The same generator the game uses, seeded here once and for all; the
     // game's own seeding from the clock then changes nothing.
-    SetRandomSource([generator = std::mt19937(kSeed)]() mutable { return static_cast<int>(generator() >> 1); });
+    SetRandomSource([generator = std::mt19937(kSeed)]() mutable { return RandomValue(generator()); });
     return RunKulomat(argc, argv);
 }
