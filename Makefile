@@ -11,19 +11,11 @@ JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build run test sanitize bench stress clean install debian13 debian13-install
+.PHONY: all deps build run graphical-session test sanitize bench stress clean install debian13 debian13-install
 
-# The game is a window: without an X11 or Wayland session to show it in,
-# `make run` says so in one line before it installs or builds anything.
-# Make ends a failed recipe with status 2; question mode (-q), which runs
-# no recipe and answers 1 for a goal that is not up to date, as the phony
-# `run` never is, gives the plain failure status 1 instead.
-ifneq ($(filter run,$(MAKECMDGOALS)),)
-ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
-$(shell echo "make run: Kulomat needs a graphical session (X11 or Wayland), and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2)
-MAKEFLAGS += -q
-endif
-endif
+# Prerequisites are made one after another, left to right: a failed guard
+# stops what follows it. The parallel work happens inside cmake and ctest.
+.NOTPARALLEL:
 
 all: build
 
@@ -40,8 +32,16 @@ build: deps $(BUILD)/build.ninja
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# The game is a window: without an X11 or Wayland session to show it in,
+# `make run` says so before it installs or builds anything.
+graphical-session:
+	@if [ -z "$(DISPLAY)$(WAYLAND_DISPLAY)" ]; then \
+		echo "make run: Kulomat needs a graphical session (X11 or Wayland), and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
+		exit 1; \
+	fi
+
 # The game alone: the tests, benchmarks and tools are built by `make build`.
-run: deps $(BUILD)/build.ninja
+run: graphical-session deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kulomat
 	./$(BUILD)/kulomat
 
