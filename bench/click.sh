@@ -5,17 +5,15 @@
 # click.sh [BUILD_DIR] [CLICKS]
 #
 # The time from a click on Losuj to the drawn digit on screen, for the game,
-# for plain Qt making the changes of a round (kulomat-plain-round), the same
-# with its labels in group boxes as the game's are (kulomat-plain-round-boxed),
-# and for a
-# bare Qt window that only writes a digit into a label (kulomat-click-floor),
-# measured by bench/clickdraw on a private X server: from the release of the
-# button to the first drawing into the digit's area. The three programs take
-# turns, CLICKS times each. Prints, for the game and then for what it is
-# measured against, the smallest value, the median and the largest:
+# for plain Qt making the changes of a round in the same group boxes
+# (kulomat-plain-round), and for a bare Qt window that only writes a digit
+# into a label (kulomat-click-floor), measured by bench/clickdraw on a private
+# X server: from the release of the button to the first drawing into the
+# digit's area. The three programs take turns, CLICKS times each. Prints, for
+# the game and then for what it is measured against, the smallest value, the
+# median and the largest:
 #
-#   click_ms       MIN MEDIAN MAX  MIN MEDIAN MAX   game, plain Qt
-#   click_boxed_ms MIN MEDIAN MAX  MIN MEDIAN MAX   game, plain Qt in group boxes
+#   click_ms       MIN MEDIAN MAX  MIN MEDIAN MAX   game, plain Qt in group boxes
 #   click_floor_ms MIN MEDIAN MAX  MIN MEDIAN MAX   game, one-label floor
 set -euo pipefail
 
@@ -26,9 +24,8 @@ source "$here/lib.sh"
 game=$build/kulomat
 floor=$build/bench/kulomat-click-floor
 plain=$build/bench/kulomat-plain-round
-boxed=$build/bench/kulomat-plain-round-boxed
 clickdraw=$build/bench/clickdraw
-for program in "$game" "$floor" "$plain" "$boxed" "$clickdraw"; do
+for program in "$game" "$floor" "$plain" "$clickdraw"; do
     [ -x "$program" ] || { echo "click.sh: no $program; build first" >&2; exit 2; }
 done
 
@@ -37,9 +34,8 @@ trap 'stop_xvfb; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM HUP PIPE
 start_xvfb "$work"
 
-"$clickdraw" "$clicks" game="$game" plain="$plain" boxed="$boxed" floor="$floor" >"$work/clicks" ||
+"$clickdraw" "$clicks" game="$game" plain="$plain" floor="$floor" >"$work/clicks" ||
     { echo "click.sh: clickdraw failed" >&2; exit 1; }
 of() { awk -v name="$1" '$1 == name { print $2 }' "$work/clicks" | spread; }
 echo "click_ms $(of game) $(of plain)"
-echo "click_boxed_ms $(of game) $(of boxed)"
 echo "click_floor_ms $(of game) $(of floor)"

@@ -5,9 +5,8 @@
 //
 // The time from a click on Losuj to the drawn digit on screen, for two or
 // more programs: the game, plain Qt making the same changes
-// (kulomat-plain-round), a bare Qt window that does no more than write a
-// digit into a label when its button is clicked (kulomat-click-floor), or
-// two builds of the game. All run at once on the X display of DISPLAY,
+// (kulomat-plain-round), or a bare Qt window that does no more than write a
+// digit into a label when its button is clicked (kulomat-click-floor). All run at once on the X display of DISPLAY,
 // without a window manager, their windows one over the other at the same
 // place; each click raises the window it is meant for.
 //

@@ -4,15 +4,13 @@
 // A reference for the time from a click on Losuj to the drawn digit on
 // screen: plain Qt making the changes a lost "1 : 10" round makes on screen,
 // in the same fonts and places, with plain labels of a fixed size and no
-// pause, cursor, measuring or framed boxes: the big digit, one label of the
-// strip (its text and colour), one count of the grid, the count of lost
-// rounds and the balance. Whatever this costs over kulomat-click-floor, which
+// pause, cursor or measuring: the big digit, one label of the strip (its text
+// and colour), one count of the grid, the count of lost rounds and the
+// balance. The labels lie in Qt's own group boxes where the game's window
+// frames them: the strip, the counts, and the lost count with the balance. A
+// label that changes inside a box has the box paint beneath it, as in any Qt
+// window laid out so. Whatever this costs over kulomat-click-floor, which
 // changes the big digit alone, any Qt program that shows a round pays as well.
-//
-// Built with PLAIN_ROUND_IN_BOXES (kulomat-plain-round-boxed), the labels lie
-// in Qt's own group boxes where the game's window frames them: the strip, the
-// counts, and the lost count with the balance. A label that changes inside a
-// box has the box paint beneath it, as in any Qt window laid out so.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,12 +48,8 @@ int main(int argc, char **argv)
     QPushButton button(QStringLiteral("Losuj"), &window);
     button.setGeometry(456, 200, 73, 33);
     QLabel *digit = Label(&window, {440, 256, 60, 46}, 35, true, Qt::red);
-    // Where the labels lie: on the window, or in the boxes of the game's
-    // layout, each box's own place taken off theirs.
-    QWidget *stripBox = &window;
-    QWidget *countsBox = &window;
-    QWidget *statusBox = &window;
-#ifdef PLAIN_ROUND_IN_BOXES
+    // The boxes of the game's layout; each box's own place is taken off the
+    // places of the labels in it.
     QFont caption(QStringLiteral("DejaVu Sans"));
     caption.setPixelSize(13);
     const auto box = [&](const QString &title, const QRect &place) {
@@ -64,13 +58,10 @@ int main(int argc, char **argv)
         groupBox->setFont(caption);
         return groupBox;
     };
-    stripBox = box(QStringLiteral("Historie generátoru "), {8, 240, 335, 41});
-    countsBox = box(QStringLiteral("Četnost vylosovaných čísel"), {8, 288, 225, 73});
-    statusBox = box(QStringLiteral("Stav "), {240, 288, 137, 73});
-#endif
-    const auto in = [&window](QWidget *parent, const QRect &place) {
-        return parent == &window ? place : place.translated(-parent->pos());
-    };
+    QGroupBox *stripBox = box(QStringLiteral("Historie generátoru "), {8, 240, 335, 41});
+    QGroupBox *countsBox = box(QStringLiteral("Četnost vylosovaných čísel"), {8, 288, 225, 73});
+    QGroupBox *statusBox = box(QStringLiteral("Stav "), {240, 288, 137, 73});
+    const auto in = [](QWidget *parent, const QRect &place) { return place.translated(-parent->pos()); };
     QList<QLabel *> strip;
     for (int slot = 0; slot < 20; ++slot)
         strip.append(Label(stripBox, in(stripBox, {16 + 16 * slot, 256, 16, 16}), 13, false, Qt::gray,

@@ -3,12 +3,14 @@
 //
 // A reference for the game's start-up: plain Qt showing what the main window
 // shows at start, in the same fonts and places, without the game's toolkit
-// layer, its other windows, its pictures or its framed boxes: the seven push
-// buttons, the captions, the strip of twenty "#", the grid of counts as
-// labels, the balance and the stake's spin box. Whatever this costs over the
+// layer, its other windows or its pictures: the seven push buttons, the
+// captions, Qt's own group boxes where the game frames the strip, the counts
+// and the status, the strip of twenty "#", the grid of counts as labels, the
+// balance and the stake's spin box. Whatever this costs over the
 // bare window of kulomat-baseline, any Qt program that shows the main window
 // pays as well.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,6 +52,13 @@ void Label(QWidget *parent, QPoint place, const QString &text, const QFont &font
     label->adjustSize();
 }
 
+void Box(QWidget *parent, const QRect &place, const QString &title, const QFont &font)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setGeometry(place);
+    box->setFont(font);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,6 +78,11 @@ int main(int argc, char **argv)
     Button(&window, {456, 200, 73, 33}, QStringLiteral("&Losuj"), Liberation(11, true));
     Button(&window, {432, 352, 49, 17}, QStringLiteral("techinfo"), DejaVu(11));
     Button(&window, {480, 352, 49, 17}, QStringLiteral("Konec"), DejaVu(11));
+
+    // Made before the labels, which lie on the window above them.
+    Box(&window, {8, 240, 335, 41}, QStringLiteral("Historie generátoru "), caption);
+    Box(&window, {8, 288, 225, 73}, QStringLiteral("Četnost vylosovaných čísel "), caption);
+    Box(&window, {240, 288, 137, 73}, QStringLiteral("Stav "), caption);
 
     Label(&window, {452, 0}, QStringLiteral("Vyber hru:"), caption);
     Label(&window, {352, 240}, QStringLiteral("sázka:"), caption);

@@ -7,8 +7,8 @@
 # its spread (smallest and largest value), what it is measured against (with
 # its spread), the ratio of the values, the aim, and whether the aim is met.
 # The aims measure our own code: start-up and the click against plain Qt
-# showing the same window or making the same changes, measured in the same
-# turns; memory against a bare Qt window. The bare window, the one-label
+# showing the same window or making the same changes in the same framed
+# boxes, measured in the same turns; memory against a bare Qt window. The bare window, the one-label
 # floor of the click and the rounds are information. `make bench` runs this.
 #
 # STARTUP_RUNS (default 20) sets the runs of each program for start-up,
@@ -82,12 +82,11 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
     }
     $1 == "startup_ms"            { against("start-up to mapped window (ms)", 1.10, "plain Qt") }
     $1 == "startup_paint_ms"      { against("start-up to pixels complete (ms)", 1.10, "plain Qt") }
-    $1 == "click_ms"              { against("click on Losuj to drawn digit (ms)", 1.10, "plain Qt") }
+    $1 == "click_ms"              { against("click on Losuj to drawn digit (ms)", 1.10, "plain Qt, boxed") }
     $1 == "peak_rss_mib"          { against("peak memory, idle after start (MiB)", 1.12, "bare window") }
     $1 == "startup_bare_ms"       { against("  start-up to map, bare window (ms)", 0, "bare window") }
     $1 == "startup_bare_paint_ms" { against("  start-up complete, bare window (ms)", 0, "bare window") }
     $1 == "startup_cpu_ms"        { against("  CPU time up to the map (ms, mean)", 0, "bare window") }
-    $1 == "click_boxed_ms"        { against("  click, plain Qt in group boxes (ms)", 0, "boxed plain Qt") }
     $1 == "click_floor_ms"        { against("  click, one-label floor (ms)", 0, "floor") }
     $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "lucky10_round_us"    { row("Lucky-10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }

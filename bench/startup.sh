@@ -5,7 +5,7 @@
 # startup.sh [BUILD_DIR] [RUNS]
 #
 # Start-up of the game against plain Qt showing what the main window shows at
-# start (kulomat-plain-window), and against a bare Qt window of the same size
+# start, in the same framed boxes (kulomat-plain-window), and against a bare Qt window of the same size
 # and place (kulomat-baseline), each measured by bench/mapwait on a private X
 # server: the wall time from the fork to the map of the main window, the wall
 # time from the fork until the window's pixels are complete (its last drawing
