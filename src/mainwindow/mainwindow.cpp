@@ -54,6 +54,17 @@ TImage *MakePicture(const QString &name, QWidget *parent, QPoint place, Picture 
     return box;
 }
 
+// The colour a number in the strip is written in.
+QColor InkColor(StripInk ink)
+{
+    switch (ink) {
+    case StripInk::Red: return clRed;
+    case StripInk::ActiveBorder: return clActiveBorder;
+    case StripInk::Green: return clGreen;
+    }
+    return clRed;
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -178,16 +189,6 @@ void TForm1::createControls()
     SpeedButton4 = new TSpeedButton(QStringLiteral("SpeedButton4"), GroupBox5, {209, 200, 39, 22}, QStringLiteral("o hře"), Verdana(11), clOlive);
     for (TSpeedButton *button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
         button->setCursor(Qt::PointingHandCursor);
-}
-
-QColor TForm1::InkColor(StripInk ink)
-{
-    switch (ink) {
-    case StripInk::Red: return clRed;
-    case StripInk::ActiveBorder: return clActiveBorder;
-    case StripInk::Green: return clGreen;
-    }
-    return clRed;
 }
 
 void TForm1::showStripSlot(int slot, int number, StripInk ink, bool hit)

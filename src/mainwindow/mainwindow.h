@@ -31,8 +31,6 @@ public:
     QCheckBox *CheckBox(int n) const { return CheckBoxes[n - 1]; }
     // Strip label of slot 1..20: slot 1 is Label7, slot 20 is Label26.
     TLabel *StripLabel(int slot) const { return StripLabels[slot - 1]; }
-    // The colour a number in the strip is written in.
-    static QColor InkColor(StripInk ink);
 
     // What a round decided, put on screen in the order the player sees it change.
     void showOneInTenRound(const OneInTenRound &round);

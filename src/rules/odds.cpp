@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kOneInTenPayback = 10;   // paid back per 1 staked on a hit, stake included
+
 // C(n, k) in 64 bits, exact while the result fits: every term of the Lucky-10
 // formula does, C(80, 20) being the largest at about 3.5e18.
 std::uint64_t Binomial(int n, int k)
@@ -94,14 +96,6 @@ double Lucky10Tally::StakeBackFrequency() const
     std::uint64_t count = 0;
     for (int h = 0; h <= kMaxTicked; ++h)
         count += Lucky10Multiplier(h, ticked) >= 1 ? hitCounts[h] : 0;
-    return Ratio(count, rounds);
-}
-
-double Lucky10Tally::ProfitFrequency() const
-{
-    std::uint64_t count = 0;
-    for (int h = 0; h <= kMaxTicked; ++h)
-        count += Lucky10Multiplier(h, ticked) >= 2 ? hitCounts[h] : 0;
     return Ratio(count, rounds);
 }
 

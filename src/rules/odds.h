@@ -34,8 +34,6 @@ struct Lucky10Odds
 // The exact figures for 1..10 ticked numbers.
 Lucky10Odds ExactLucky10Odds(int ticked);
 
-inline constexpr int kOneInTenPayback = 10;   // paid back per 1 staked on a hit, stake included
-
 struct OneInTenOdds
 {
     double hitProbability = 0;
@@ -55,7 +53,6 @@ struct Lucky10Tally
     double HitFrequency(int hits) const;
     double ReturnToPlayer() const;   // total multiplier / rounds
     double StakeBackFrequency() const;
-    double ProfitFrequency() const;
 };
 
 // Plays `rounds` Lucky-10 rounds with the numbers 1..ticked ticked, drawing

@@ -5,6 +5,53 @@
 
 #include "toolkit/stringgrid.h"
 
+#include <QPointer>
+
+namespace {
+
+// One cell of a TStringGrid. Cells of the top row are the column headers.
+class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    AccessibleGridCell(TStringGrid *grid, int column, int row);
+
+    const TStringGrid *grid() const { return grid_.data(); }
+    int column() const { return column_; }
+    int row() const { return row_; }
+
+    bool isValid() const override { return !grid_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType t) override;
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_ - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QPointer<TStringGrid> grid_;
+    int column_;
+    int row_;
+};
+
+} // namespace
+
 AccessibleGrid::AccessibleGrid(TStringGrid *grid)
     : QAccessibleWidget(grid, QAccessible::Table)
 {
