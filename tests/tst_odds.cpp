@@ -3,8 +3,9 @@
 
 #include "app/oddsprogress.h"
 #include "rules/gamestate.h"
-#include "rules/rules.h"
 #include "rules/odds.h"
+#include "rules/odds_p.h"
+#include "rules/rules.h"
 
 #include <QImage>
 #include <QProcess>
@@ -93,22 +94,16 @@ ObservedCounts ObservedRounds(const QString &report)
     return counts;
 }
 
-// Starts the tool for a simulation too long to finish, ended by `timeout`
-// after `seconds`; through `script` its standard error is a terminal.
-void StartEndlessSimulation(QProcess &process, int seconds, bool onTerminal)
+// Starts the tool on a simulation too long to finish, its standard error a
+// terminal made by `script`, its report not wanted. Through `timeout` in the
+// foreground it leads the terminal's session and ends with it when script
+// is killed; timeout ends it should the test itself not.
+void StartEndlessSimulationOnATerminal(QProcess &process)
 {
-    const QStringList command{QStringLiteral("timeout"), QString::number(seconds), QStringLiteral(KULOMAT_ODDS_BIN),
-                              QStringLiteral("--simulate"), QStringLiteral("1000000000000"),
-                              QStringLiteral("--seed"), QStringLiteral("1")};
-    if (onTerminal) {
-        // Only standard error goes to the terminal; the report is not wanted.
-        process.start(QStringLiteral("script"),
-                      {QStringLiteral("-qec"), command.join(QLatin1Char(' ')) + QStringLiteral(" >/dev/null"),
-                       QStringLiteral("/dev/null")});
-    } else {
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(command.first(), command.mid(1));
-    }
+    const QString command = QStringLiteral("exec timeout --foreground 600 %1 --simulate 1000000000000 --seed 1 >/dev/null")
+                                .arg(QStringLiteral(KULOMAT_ODDS_BIN));
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("script"), {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
 }
 
 } // namespace
@@ -239,14 +234,16 @@ private slots:
     // is likely, not certain, to see some; their number is printed.
     void simulationReportsProgressWithoutChangingTheResult()
     {
-        constexpr std::uint64_t rounds = 600000;
+        // A small simulation, reporting as often as it can: once at its start
+        // and then whenever the calling thread gets its turn.
+        constexpr std::uint64_t rounds = 20000;
         constexpr std::uint32_t seed = 31;
         constexpr std::uint64_t total = rounds * 11;
         int calls = 0;
         std::uint64_t lastDone = 0;
         double lastSeconds = 0;
         QStringList problems;
-        const Simulation watched = SimulateAll(rounds, seed, 1, [&](std::uint64_t done, std::uint64_t all, double seconds) {
+        const auto check = [&](std::uint64_t done, std::uint64_t all, double seconds) {
             ++calls;
             const QString at = QStringLiteral("call %1 (%2 of %3 after %4 s): ").arg(calls).arg(done).arg(all).arg(seconds);
             if (all != total)
@@ -259,9 +256,11 @@ private slots:
                 problems << at + QStringLiteral("earlier than the %1 s before").arg(lastSeconds);
             lastDone = done;
             lastSeconds = seconds;
-        });
+        };
+        const Simulation watched = SimulateAll(rounds, seed, 1, check, std::chrono::nanoseconds(0));
         qInfo("progress reported %d times, last %llu of %llu rounds after %.3f s", calls,
               static_cast<unsigned long long>(lastDone), static_cast<unsigned long long>(total), lastSeconds);
+        QVERIFY(calls >= 1);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
         const Simulation plain = SimulateAll(rounds, seed, 2);
@@ -469,30 +468,44 @@ private slots:
 
     void progressOnlyOnATerminal()
     {
-        // Both run for four seconds, past the quiet start of a few seconds,
-        // side by side; the terminal gets the progress, the pipe nothing.
-        QProcess piped;
+        // On a terminal the progress comes once the quiet start is over, a
+        // line written over itself, four times a second at the most.
         QProcess terminal;
-        StartEndlessSimulation(piped, 4, false);
-        StartEndlessSimulation(terminal, 4, true);
-        QVERIFY(piped.waitForFinished(60000));
-        QVERIFY(terminal.waitForFinished(60000));
-        // 124: ended by timeout, so each ran for the whole four seconds.
-        QCOMPARE(piped.exitCode(), 124);
-        QCOMPARE(terminal.exitCode(), 124);
-        const QByteArray pipedErr = piped.readAllStandardError();
-        QVERIFY2(!pipedErr.contains('\r'), pipedErr.constData());
-        QVERIFY2(pipedErr.isEmpty(), pipedErr.constData());
-
-        const QString shown = QString::fromUtf8(terminal.readAllStandardOutput() + terminal.readAllStandardError());
+        QElapsedTimer running;
+        running.start();
+        StartEndlessSimulationOnATerminal(terminal);
         const QRegularExpression update(
             QStringLiteral("\r(Simulating: \\d+ % done, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left) *(?=\r)"));
+        QString shown;
         int updates = 0;
-        for (auto it = update.globalMatch(shown); it.hasNext(); it.next())
-            ++updates;
-        // Four a second at most: after two quiet seconds no more than nine.
-        QVERIFY2(updates >= 1 && updates <= 9, qPrintable(QString::number(updates) + QLatin1Char(' ') + shown));
+        QDeadlineTimer deadline(120000);
+        while (updates < 3 && !deadline.hasExpired() && terminal.state() != QProcess::NotRunning) {
+            terminal.waitForReadyRead(100);
+            shown += QString::fromUtf8(terminal.readAll());
+            updates = 0;
+            for (auto it = update.globalMatch(shown); it.hasNext(); it.next())
+                ++updates;
+        }
+        const qint64 elapsed = running.elapsed();
+        terminal.kill();
+        terminal.waitForFinished(10000);
+        QVERIFY2(updates >= 3, qPrintable(shown));
+        QVERIFY2(updates <= elapsed / 250 + 1, qPrintable(QStringLiteral("%1 updates in %2 ms").arg(updates).arg(elapsed)));
         QVERIFY(!shown.contains(QLatin1Char('\n')));
+
+        // Into a pipe nothing comes, also from a simulation that ran past the
+        // quiet start: larger ones are played until one took three seconds.
+        double seconds = 0;
+        for (qulonglong rounds = 100000; seconds < 3.0; rounds *= 4) {
+            const Run piped = RunOdds({QStringLiteral("--simulate"), QString::number(rounds), QStringLiteral("--seed=1")},
+                                      QStringLiteral("C"));
+            QCOMPARE(piped.exitCode, 0);
+            QVERIFY2(piped.err.isEmpty(), qPrintable(piped.err));
+            const QRegularExpressionMatch took =
+                QRegularExpression(QStringLiteral("played in ([0-9.]+) s on")).match(piped.out);
+            QVERIFY2(took.hasMatch(), qPrintable(piped.out.left(400)));
+            seconds = took.captured(1).toDouble();
+        }
     }
 
     void slicedSimulationMatchesTheLibrary()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "rules/odds.h"
+#include "rules/odds_p.h"
 
 #include <algorithm>
 #include <atomic>
@@ -179,6 +180,12 @@ constexpr std::chrono::milliseconds kProgressEvery{250};
 Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads,
                        const SimulationProgress &progress)
 {
+    return SimulateAll(rounds, seed, threads, progress, kProgressEvery);
+}
+
+Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads, const SimulationProgress &progress,
+                       std::chrono::nanoseconds every)
+{
     Simulation result;
     result.seed = seed;
     // Parts are taken in turn from a shared counter, the long Lucky-10 ones
@@ -212,9 +219,11 @@ Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned thread
         pool.emplace_back(work);
     const std::uint64_t total = rounds * (kMaxTicked + 1);
     const auto start = std::chrono::steady_clock::now();
+    if (progress)
+        progress(roundsDone.load(std::memory_order_relaxed), total, 0.0);
     {
         std::unique_lock<std::mutex> lock(mutex);
-        while (!finished.wait_for(lock, kProgressEvery, [&] { return workersDone == workers; })) {
+        while (!finished.wait_for(lock, every, [&] { return workersDone == workers; })) {
             if (progress) {
                 const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
                 progress(roundsDone.load(std::memory_order_relaxed), total, elapsed.count());

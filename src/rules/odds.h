@@ -86,8 +86,9 @@ struct Simulation
     OneInTenTally oneInTen;
 };
 
-// Called now and then on the calling thread while a simulation plays: the
-// rounds played so far of all rounds to play, and the seconds since it began.
+// Called on the calling thread once as a simulation starts and then now and
+// then while it plays: the rounds played so far of all rounds to play, and
+// the seconds since it began.
 using SimulationProgress = std::function<void(std::uint64_t done, std::uint64_t total, double seconds)>;
 
 // Plays `rounds` rounds for each ticked count 1..10 and `rounds` of "1 : 10",
