@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -32,7 +34,12 @@ private slots:
     void tabOrderFollowsTheLayout();
     void stakeSpinnerStepsAndRefusesTyping_data();
     void stakeSpinnerStepsAndRefusesTyping();
+    void arrowKeysMoveTheFocusAsTabDoes_data();
+    void arrowKeysMoveTheFocusAsTabDoes();
+    void focusComesBackWhenABoxOrWindowCloses_data();
+    void focusComesBackWhenABoxOrWindowCloses();
     void digitChoiceHasTenItemsInTwoColumns();
+    void farewellShowsOnceThenEndIsRequested_data();
     void farewellShowsOnceThenEndIsRequested();
     void exceptionInHandlerShowsErrorBoxAndPlayGoesOn();
     void errorBoxAppendsFullStopOnlyAfterLaterCharacters_data();
@@ -364,34 +371,185 @@ void MainWindowTest::tabOrderFollowsTheLayout()
 void MainWindowTest::stakeSpinnerStepsAndRefusesTyping_data()
 {
     QTest::addColumn<int>("start");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key");      // 0: the mouse wheel instead
+    QTest::addColumn<int>("wheel");    // notches turned away from the player, negative towards
     QTest::addColumn<int>("expected");
-    QTest::newRow("up") << 10 << int(Qt::Key_Up) << 20;
-    QTest::newRow("down") << 500 << int(Qt::Key_Down) << 490;
-    QTest::newRow("up at the top") << 1000 << int(Qt::Key_Up) << 1000;
-    QTest::newRow("down at the bottom") << 10 << int(Qt::Key_Down) << 10;
-    QTest::newRow("digit typed") << 10 << int(Qt::Key_5) << 10;
-    QTest::newRow("letter typed") << 10 << int(Qt::Key_A) << 10;
-    QTest::newRow("backspace") << 100 << int(Qt::Key_Backspace) << 100;
-    QTest::newRow("page up") << 10 << int(Qt::Key_PageUp) << 10;
+    QTest::newRow("up") << 10 << int(Qt::Key_Up) << 0 << 20;
+    QTest::newRow("down") << 500 << int(Qt::Key_Down) << 0 << 490;
+    QTest::newRow("up at the top") << 1000 << int(Qt::Key_Up) << 0 << 1000;
+    QTest::newRow("down at the bottom") << 10 << int(Qt::Key_Down) << 0 << 10;
+    QTest::newRow("digit typed") << 10 << int(Qt::Key_5) << 0 << 10;
+    QTest::newRow("letter typed") << 10 << int(Qt::Key_A) << 0 << 10;
+    QTest::newRow("backspace") << 100 << int(Qt::Key_Backspace) << 0 << 100;
+    QTest::newRow("page up") << 10 << int(Qt::Key_PageUp) << 0 << 10;
+    QTest::newRow("wheel up") << 500 << 0 << 1 << 500;
+    QTest::newRow("wheel down") << 500 << 0 << -1 << 500;
 }
 
 void MainWindowTest::stakeSpinnerStepsAndRefusesTyping()
 {
-    // Only the arrows and Up/Down change the stake, by 10, clamped to 10..1000.
+    // Only the arrows and Up/Down change the stake, by 10, clamped to 10..1000;
+    // the mouse wheel over it does not.
     QFETCH(int, start);
     QFETCH(int, key);
+    QFETCH(int, wheel);
     QFETCH(int, expected);
     Session session;
     TForm1 *f = session.main();
     f->Button4->click();
     f->CSpinEdit1->setValue(start);
     QCOMPARE(GameState.sazka, start == 10 ? 0 : start);   // changes only when the value changes
-    QTest::keyClick(f->CSpinEdit1, Qt::Key(key), Qt::NoModifier);
+    if (key) {
+        QTest::keyClick(f->CSpinEdit1, Qt::Key(key), Qt::NoModifier);
+    } else {
+        // The wheel turned over the middle of the field, with the focus on it.
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->CSpinEdit1->setFocus();
+        const QPointF middle = QRectF(f->CSpinEdit1->rect()).center();
+        QWheelEvent turn(middle, f->CSpinEdit1->mapToGlobal(middle), QPoint(), QPoint(0, 120 * wheel), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f->CSpinEdit1, &turn);
+    }
     QCOMPARE(f->CSpinEdit1->value(), expected);
     QCOMPARE(f->CSpinEdit1->text(), QString::number(expected));
     if (expected != start)
         QCOMPARE(GameState.sazka, expected);
+}
+
+void MainWindowTest::arrowKeysMoveTheFocusAsTabDoes_data()
+{
+    QTest::addColumn<int>("game");        // game button pressed first, 0 for none
+    QTest::addColumn<QString>("from");    // the focused control
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("to");      // the control with the focus afterwards
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<int>("digit");       // the digit chosen in "Volba čísla"
+
+    const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down;
+    // Right and Down as Tab, Left and Up as Shift+Tab, on buttons.
+    QTest::newRow("techinfo, Right") << 0 << "Button3" << QList<int>{right} << "Button4" << 10 << 0;
+    QTest::newRow("techinfo, Down") << 0 << "Button3" << QList<int>{down} << "Button4" << 10 << 0;
+    QTest::newRow("1 : 10, Left") << 0 << "Button4" << QList<int>{left} << "Button3" << 10 << 0;
+    QTest::newRow("1 : 10, Up") << 0 << "Button4" << QList<int>{up} << "Button3" << 10 << 0;
+    QTest::newRow("Šťastných 10, Down") << 0 << "Button5" << QList<int>{down} << "Button6" << 10 << 0;
+    // At start the stake, Losuj and the board are skipped.
+    QTest::newRow("Keno, Right at start") << 0 << "Button7" << QList<int>{right} << "Button1" << 10 << 0;
+    QTest::newRow("techinfo, Left at start") << 0 << "Button3" << QList<int>{left} << "Button1" << 10 << 0;
+    QTest::newRow("Konec, Down at start") << 0 << "Button1" << QList<int>{down} << "Button3" << 10 << 0;
+    QTest::newRow("Keno, Down in 1 : 10") << 4 << "Button7" << QList<int>{down} << "CSpinEdit1" << 10 << 0;
+    // On Losuj: Up to the stake, and a second Up raises it; Down on to the
+    // next control.
+    QTest::newRow("Losuj, Up") << 4 << "Button8" << QList<int>{up} << "CSpinEdit1" << 10 << 0;
+    QTest::newRow("Losuj, Up, Up") << 4 << "Button8" << QList<int>{up, up} << "CSpinEdit1" << 20 << 0;
+    QTest::newRow("Losuj, Left") << 5 << "Button8" << QList<int>{left} << "CSpinEdit1" << 10 << 0;
+    QTest::newRow("Losuj, Down in 1 : 10") << 4 << "Button8" << QList<int>{down} << "Button1" << 10 << 0;
+    QTest::newRow("Losuj, Right in Šťastných 10") << 5 << "Button8" << QList<int>{right} << "CheckBox1" << 10 << 0;
+    QTest::newRow("Konec, Down in 1 : 10") << 4 << "Button1" << QList<int>{down} << "RadioGroup1Item0" << 10 << 0;
+    // On the board's boxes, in the order of Tab: down a column, then on to
+    // the top of the next.
+    QTest::newRow("box 1, Down") << 5 << "CheckBox1" << QList<int>{down} << "CheckBox2" << 10 << 0;
+    QTest::newRow("box 1, Right") << 5 << "CheckBox1" << QList<int>{right} << "CheckBox2" << 10 << 0;
+    QTest::newRow("box 10, Right") << 5 << "CheckBox10" << QList<int>{right} << "CheckBox11" << 10 << 0;
+    QTest::newRow("box 11, Left") << 5 << "CheckBox11" << QList<int>{left} << "CheckBox10" << 10 << 0;
+    QTest::newRow("box 1, Up") << 5 << "CheckBox1" << QList<int>{up} << "Button8" << 10 << 0;
+    QTest::newRow("box 80, Down") << 5 << "CheckBox80" << QList<int>{down} << "Button1" << 10 << 0;
+    // In "Volba čísla" the arrows pick the digit below or beside instead.
+    QTest::newRow("digit 0, Down") << 4 << "RadioGroup1Item0" << QList<int>{down} << "RadioGroup1Item1" << 10 << 1;
+    QTest::newRow("digit 0, Right") << 4 << "RadioGroup1Item0" << QList<int>{right} << "RadioGroup1Item5" << 10 << 5;
+}
+
+void MainWindowTest::arrowKeysMoveTheFocusAsTabDoes()
+{
+    // The arrow keys on a button or a box of the board move the focus as Tab
+    // (Right, Down) and Shift+Tab (Left, Up) do; the stake takes Up and Down
+    // itself, the digit choice all four.
+    QFETCH(int, game);
+    QFETCH(QString, from);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, to);
+    QFETCH(int, stake);
+    QFETCH(int, digit);
+    Session session;
+    TForm1 *f = session.main();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    if (game)
+        f->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
+    auto *control = f->findChild<QWidget *>(from);
+    QVERIFY(control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    for (int key : keys)
+        QTest::keyClick(f->windowHandle(), Qt::Key(key));   // as a key from the keyboard arrives
+
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    // The spinner's inner line edit holds the focus for it.
+    if (focus->parentWidget() == f->CSpinEdit1)
+        focus = f->CSpinEdit1;
+    QCOMPARE(focus->objectName(), to);
+    QCOMPARE(f->CSpinEdit1->value(), stake);
+    QCOMPARE(f->RadioGroup1->itemIndex(), digit);
+}
+
+void MainWindowTest::focusComesBackWhenABoxOrWindowCloses_data()
+{
+    QTest::addColumn<int>("game");        // game button pressed first, 0 for none
+    QTest::addColumn<QString>("focused"); // the control with the focus
+    QTest::addColumn<int>("key");         // pressed on it
+    QTest::addColumn<QString>("window");  // the title of what opens
+
+    QTest::newRow("about, Enter on techinfo") << 0 << "Button3" << int(Qt::Key_Return) << "techinfo";
+    QTest::newRow("about, Space on techinfo") << 0 << "Button3" << int(Qt::Key_Space) << "techinfo";
+    QTest::newRow("about, Enter on a box of the board") << 5 << "CheckBox7" << int(Qt::Key_Return) << "techinfo";
+    QTest::newRow("Sportka") << 4 << "Button6" << int(Qt::Key_Space) << "Sportka";
+    QTest::newRow("the Lucky-10 warning") << 5 << "Button8" << int(Qt::Key_Space) << "Štastných 10";
+    QTest::newRow("the error box") << 4 << "Button8" << int(Qt::Key_Return) << "Kulomat v. 0.7";
+}
+
+void MainWindowTest::focusComesBackWhenABoxOrWindowCloses()
+{
+    // When a message box or the about window closes, the focus is back on
+    // the control that had it, so that the same key does the same again:
+    // Enter on techinfo opens the about window again, as it did the first
+    // time (the key table: Enter presses the focused push button, or else
+    // techinfo).
+    QFETCH(int, game);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    Session session;
+    TForm1 *f = session.main();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    if (game)
+        f->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
+    // The error box comes from a generator that fails.
+    if (window == ApplicationTitle())
+        SetRandomSource([]() -> int { throw std::runtime_error("Generátor selhal"); });
+    auto *control = f->findChild<QWidget *>(focused);
+    QVERIFY(control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    for (int time = 1; time <= 2; ++time) {
+        QStringList opened;
+        ModalWatcher watcher;
+        watcher.onModal = [&](QWidget *modal) { opened << modal->windowTitle(); };
+        QTest::keyClick(f->windowHandle(), Qt::Key(key));
+        QTRY_COMPARE(opened, QStringList{window});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The main window keeps its focused control; the desktop hands the
+        // window the keyboard again, as a window manager does when a window
+        // above it goes (the offscreen platform has none that would).
+        QCOMPARE(f->focusWidget(), control);
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+    QCOMPARE(GameState.vyh + GameState.proh, 0);
 }
 
 void MainWindowTest::digitChoiceHasTenItemsInTwoColumns()
@@ -416,17 +574,38 @@ void MainWindowTest::digitChoiceHasTenItemsInTwoColumns()
     QCOMPARE(group->itemIndex(), 7);
 }
 
+void MainWindowTest::farewellShowsOnceThenEndIsRequested_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("OK") << QStringLiteral("OK");
+    QTest::newRow("Esc") << QStringLiteral("Esc");
+    QTest::newRow("the close box") << QStringLiteral("close box");
+}
+
 void MainWindowTest::farewellShowsOnceThenEndIsRequested()
 {
     // "Konec": the farewell box owned by the main window, then the end is
-    // requested; a box opened after that is not shown to the player.
+    // requested, however the box is answered; a box opened after that is not
+    // shown to the player.
+    QFETCH(QString, answer);
     Session session;
     TForm1 *f = session.main();
     f->show();
     ModalWatcher watcher;
     bool mainBlocked = false;
-    watcher.onModal = [&](QWidget *) { mainBlocked = QApplication::activeModalWidget() != f; };
+    bool goneByAnswer = false;
+    watcher.onModal = [&](QWidget *box) {
+        mainBlocked = QApplication::activeModalWidget() != f;
+        if (answer == QLatin1String("Esc"))
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        else if (answer == QLatin1String("close box"))
+            box->windowHandle()->close();   // as the window system asks on the close box
+        else
+            static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        goneByAnswer = !box->isVisible();
+    };
     f->Button1->click();
+    QVERIFY(goneByAnswer);
     QCOMPARE(watcher.boxes.size(), 1);
     const ModalWatcher::Box &box = watcher.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Konec hry"));
