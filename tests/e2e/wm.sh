@@ -175,6 +175,23 @@ press()
     esac
 }
 
+# close_about: a click on a bare part of the about window, which closes it.
+close_about()
+{
+    window_shown '^techinfo$' || return 0
+    window_geometry "$WIN"
+    click_at $((WX + 300)) $((WY + 200))
+    wait_window_gone '^techinfo$'
+}
+# The window manager gives the keyboard back to the main window when the
+# about window or a message box goes, and there the focus is where it was:
+# the same key does the same again.
+log "keyboard: the focus after the about window and a box"
+press "Enter on techinfo" 'window ^techinfo$' Return
+close_about
+press "Enter on techinfo again, after the about window" 'window ^techinfo$' Return
+close_about
+
 log "keyboard: 1 : 10"
 press "Tab from techinfo, Space on 1 : 10" 'panel oneinten' Tab space
 press "Space right after choosing 1 : 10" round space
@@ -185,6 +202,14 @@ press "Shift+Tab four times from Losuj, Space on Šťastných 10" 'panel lucky10
 press "Tab from Losuj to box 1, Space" 'box 1' Tab space
 press "Shift+Tab from box 1 to Losuj, Space" round shift+Tab space
 press "Space after a round of Šťastných 10" round space
+# Left on Losuj goes back to the stake as Shift+Tab does, on to Keno, and
+# Left on Keno back to Sportka.
+press "Left from Losuj, Shift+Tab, Left to Sportka, Space" 'window ^Sportka$' Left shift+Tab Left space
+key Return
+wait_window_gone '^Sportka$'
+press "Space on Sportka again, after its box" 'window ^Sportka$' space
+key Return
+wait_window_gone '^Sportka$'
 
 close_window "$MAIN_WIN"
 wait_game_exit
