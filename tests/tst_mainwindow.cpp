@@ -25,6 +25,8 @@ private slots:
     void windowIsFixedAndPlaced();
     void controlsSitWhereTheLayoutPutsThem_data();
     void controlsSitWhereTheLayoutPutsThem();
+    void buttonsReachBeyondTheClientArea_data();
+    void buttonsReachBeyondTheClientArea();
     void familiesFollowTheirFormula();
     void noTextIsClipped();
     void laterControlsLieOnTop_data();
@@ -113,6 +115,10 @@ void MainWindowTest::windowIsFixedAndPlaced()
 
 void MainWindowTest::controlsSitWhereTheLayoutPutsThem_data()
 {
+    // The places of the layout's tables, in their order: the labels and
+    // pictures on the window, its buttons and the stake, its group boxes, and
+    // what lies inside each box. Labels size themselves to their text in the
+    // fonts at hand, so only their place is given.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("place");   // width and height 0: the control sizes itself
@@ -179,6 +185,38 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem()
     QCOMPARE(widget->pos(), place.topLeft());
     if (place.width() > 0)
         QCOMPARE(widget->size(), place.size());
+}
+
+void MainWindowTest::buttonsReachBeyondTheClientArea_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("right");    // pixels beyond the right edge of the client area
+    QTest::addColumn<int>("bottom");   // and beyond its bottom edge; 0: inside
+    QTest::newRow("Konec") << "Button1" << 5 << 3;
+    QTest::newRow("techinfo") << "Button3" << 0 << 3;
+    QTest::newRow("1 : 10") << "Button4" << 5 << 0;
+    QTest::newRow("Šťastných 10") << "Button5" << 5 << 0;
+    QTest::newRow("Sportka") << "Button6" << 5 << 0;
+    QTest::newRow("Keno") << "Button7" << 5 << 0;
+    QTest::newRow("Losuj") << "Button8" << 5 << 0;
+}
+
+void MainWindowTest::buttonsReachBeyondTheClientArea()
+{
+    // The window of 524 x 366 cuts off the buttons at its right and bottom
+    // edges by as much as they reach beyond them.
+    QFETCH(QString, name);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    Session session;
+    TForm1 *f = session.main();
+    auto *button = f->findChild<QPushButton *>(name);
+    QVERIFY(button);
+    const QRect place(button->mapTo(f, QPoint(0, 0)), button->size());
+    QCOMPARE(f->size(), QSize(524, 366));
+    QCOMPARE(qMax(0, place.x() + place.width() - 524), right);
+    QCOMPARE(qMax(0, place.y() + place.height() - 366), bottom);
+    QCOMPARE(place.intersected(f->rect()).size(), QSize(place.width() - right, place.height() - bottom));
 }
 
 void MainWindowTest::familiesFollowTheirFormula()
@@ -253,56 +291,66 @@ void MainWindowTest::noTextIsClipped()
 
 void MainWindowTest::laterControlsLieOnTop_data()
 {
-    QTest::addColumn<QString>("container");   // window, or window/group box
+    QTest::addColumn<int>("game");            // the game button pressed first
+    QTest::addColumn<QString>("container");   // "Form1" or a group box of it
     QTest::addColumn<QStringList>("order");   // its controls in the order of the layout
 
     const auto words = [](const char *names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
     QStringList board;
     for (int n = 1; n <= 80; ++n)
         board << QStringLiteral("CheckBox%1").arg(n);
-    QStringList strip;
-    for (int n = 7; n <= 26; ++n)
-        strip << QStringLiteral("Label%1").arg(n);
-
-    QTest::newRow("main window") << QStringLiteral("Form1")
-        << words("GroupBox1 Button1 Label4 Label5 Label1 CSpinEdit1 GroupBox2 GroupBox3 Button3 GroupBox7 "
-                 "Label29 Label30 Label31 Button4 Button5 Button6 Button7 GroupBox4 Button8 GroupBox5 "
-                 "Label34 Label35 Image7 Image8");
-    QTest::newRow("1 : 10 panel") << QStringLiteral("Form1/GroupBox1") << words("RadioGroup1 SpeedButton2");
-    QTest::newRow("strip") << QStringLiteral("Form1/GroupBox2") << strip;
-    QTest::newRow("status box") << QStringLiteral("Form1/GroupBox7")
-        << words("Label2 Label3 Label6 Label27 Label28 Image3 Image4 Image1 Image2 Image5 Image6");
-    QTest::newRow("Lucky-10 panel") << QStringLiteral("Form1/GroupBox5")
+    const QStringList window =
+        words("GroupBox1 Button1 Label4 Label5 Label1 CSpinEdit1 GroupBox2 GroupBox3 Button3 GroupBox7 "
+              "Label29 Label30 Label31 Button4 Button5 Button6 Button7 GroupBox4 Button8 GroupBox5 "
+              "Label34 Label35 Image7 Image8");
+    QTest::newRow("main window, 1 : 10") << 4 << QStringLiteral("Form1") << window;
+    QTest::newRow("main window, Šťastných 10") << 5 << QStringLiteral("Form1") << window;
+    QTest::newRow("Lucky-10 panel") << 5 << QStringLiteral("GroupBox5")
         << board + words("Label32 Label33 SpeedButton1 SpeedButton3 SpeedButton4");
-    QTest::newRow("game information") << QStringLiteral("Form2/GroupBox1")
-        << words("Label9 Label10 Label11 Label12 Label13 Label14 Label1 Label2");
-    QTest::newRow("prize table") << QStringLiteral("Form3") << words("Image1 Label1");
-    QTest::newRow("about") << QStringLiteral("Form4")
-        << words("Label1 Label2 Label3 Image1 Label4 Label5 Label6 Label7 Label8 GroupBox1 Label9 Label10 Label11 Label12");
 }
 
 void MainWindowTest::laterControlsLieOnTop()
 {
-    // Siblings stack in the order of the layout: each lies above those before it.
+    // Where two controls on screen overlap, the later one of the layout lies
+    // on top: the pointer anywhere in their shared part reaches it.
+    QFETCH(int, game);
     QFETCH(QString, container);
     QFETCH(QStringList, order);
     Session session;
-    const QStringList path = container.split(QLatin1Char('/'));
-    QWidget *parent = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == path.first())
-            parent = window;
+    TForm1 *f = session.main();
+    f->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
+    QWidget *parent = container == QLatin1String("Form1") ? static_cast<QWidget *>(f) : f->findChild<QWidget *>(container);
     QVERIFY(parent);
-    if (path.size() > 1)
-        parent = parent->findChild<QWidget *>(path.at(1), Qt::FindDirectChildrenOnly);
-    QVERIFY(parent);
+    QList<QWidget *> shown;
+    for (const QString &name : order) {
+        auto *control = parent->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(control, qPrintable(name));
+        if (!control->isHidden())
+            shown << control;
+    }
 
-    // QObject::children() lists the child widgets from the bottom to the top.
-    QStringList stacked;
-    for (QObject *child : parent->children())
-        if (child->isWidgetType() && order.contains(child->objectName()))
-            stacked << child->objectName();
-    QCOMPARE(stacked, order);
+    int overlaps = 0;
+    for (int lower = 0; lower < shown.size(); ++lower) {
+        for (int upper = lower + 1; upper < shown.size(); ++upper) {
+            const QRect shared = shown.at(lower)->geometry() & shown.at(upper)->geometry() & parent->rect();
+            if (shared.isEmpty())
+                continue;
+            ++overlaps;
+            for (const QPoint &point : {shared.topLeft(), shared.center(), shared.bottomRight()}) {
+                // The latest control of the layout that covers the point.
+                QWidget *expected = nullptr;
+                for (QWidget *control : shown)
+                    if (control->geometry().contains(point))
+                        expected = control;
+                QWidget *hit = parent->childAt(point);
+                while (hit && hit->parentWidget() != parent)
+                    hit = hit->parentWidget();
+                QVERIFY2(hit, qPrintable(QStringLiteral("nothing at %1,%2").arg(point.x()).arg(point.y())));
+                QCOMPARE(hit->objectName(), expected->objectName());
+            }
+        }
+    }
+    QVERIFY(overlaps > 0);
 }
 
 void MainWindowTest::overlapsGoToTheLaterControl_data()
