@@ -143,55 +143,62 @@ class TestSelection : public QObject
 
 private slots:
     // "1 : 10" disables itself, opens the digit panel and its captions, and
-    // numbers the grid header while leaving the counts row alone.
-    void oneInTenButtonSetsUpItsPanel()
-    {
-        Session s;
-        TForm1 *f = s.main();
-        f->StringGrid1->setCell(4, 1, QStringLiteral("x"));
-        GameState.konto = 555;
-        f->Button4->click();
-
-        QCOMPARE(GameState.hra, 1);
-        QVERIFY(!f->Button4->isEnabled());
-        QVERIFY(f->Button5->isEnabled());
-        QVERIFY(f->CSpinEdit1->isEnabled());
-        QVERIFY(f->Button8->isEnabled());
-        QVERIFY(f->GroupBox5->isHidden());
-        QVERIFY(!f->GroupBox1->isHidden());
-        QCOMPARE(f->Label4->caption(), QStringLiteral("vylosováno:"));
-        QCOMPARE(f->GroupBox2->caption(), QStringLiteral("Historie generátoru "));
-        QCOMPARE(f->GroupBox3->caption(), QStringLiteral("Četnost vylosovaných čísel"));
-        QCOMPARE(f->Label3->caption(), QStringLiteral("555"));
-        QCOMPARE(GridRow(f, 0), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        QCOMPARE(GridRow(f, 1), QStringList({"#", "#", "#", "#", "x", "#", "#", "#", "#", "#"}));
-    }
-
+    // numbers the grid header while leaving the counts row alone;
     // "Šťastných 10" disables itself, opens the board panel and its captions,
-    // and fills the whole grid with "#".
-    void lucky10ButtonSetsUpItsPanel()
+    // and fills the whole grid with "#". Both enable the other game, the
+    // stake and Losuj, and show the balance.
+    void gameButtonSetsUpItsPanel_data()
     {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("before");        // game button pressed first, 0 for none
+        QTest::addColumn<QString>("count");     // written into the counts row's cell 4 before
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QString>("heading");   // Label4
+        QTest::addColumn<QString>("strip");     // GroupBox2
+        QTest::addColumn<QString>("grid");      // GroupBox3
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("counts");
+        const QStringList hashes(10, QStringLiteral("#"));
+        QTest::newRow("1 : 10") << 4 << 0 << "x" << 555 << "vylosováno:" << "Historie generátoru "
+                                << "Četnost vylosovaných čísel"
+                                << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}
+                                << QStringList{"#", "#", "#", "#", "x", "#", "#", "#", "#", "#"};
+        QTest::newRow("Šťastných 10 after 1 : 10") << 5 << 4 << "3" << 730 << "uhodnuto:" << "Tažená čísla "
+                                                   << "# # # # #" << hashes << hashes;
+    }
+    void gameButtonSetsUpItsPanel()
+    {
+        QFETCH(int, game);
+        QFETCH(int, before);
+        QFETCH(QString, count);
+        QFETCH(int, balance);
+        QFETCH(QString, heading);
+        QFETCH(QString, strip);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, counts);
         Session s;
         TForm1 *f = s.main();
-        f->Button4->click();
-        f->StringGrid1->setCell(4, 1, QStringLiteral("3"));
-        GameState.konto = 730;
-        f->Button5->click();
+        if (before)
+            GameButton(f, before)->click();
+        f->StringGrid1->setCell(4, 1, count);
+        GameState.konto = balance;
+        GameButton(f, game)->click();
 
-        QCOMPARE(GameState.hra, 2);
-        QVERIFY(!f->Button5->isEnabled());
-        QVERIFY(f->Button4->isEnabled());
+        const int other = game == 4 ? 5 : 4;
+        QCOMPARE(GameState.hra, game - 3);
+        QVERIFY(!GameButton(f, game)->isEnabled());
+        QVERIFY(GameButton(f, other)->isEnabled());
         QVERIFY(f->CSpinEdit1->isEnabled());
         QVERIFY(f->Button8->isEnabled());
-        QVERIFY(f->GroupBox1->isHidden());
-        QVERIFY(!f->GroupBox5->isHidden());
-        QCOMPARE(f->Label4->caption(), QStringLiteral("uhodnuto:"));
-        QCOMPARE(f->GroupBox2->caption(), QStringLiteral("Tažená čísla "));
-        QCOMPARE(f->GroupBox3->caption(), QStringLiteral("# # # # #"));
-        QCOMPARE(f->Label3->caption(), QStringLiteral("730"));
-        const QStringList hashes(10, QStringLiteral("#"));
-        QCOMPARE(GridRow(f, 0), hashes);
-        QCOMPARE(GridRow(f, 1), hashes);
+        QCOMPARE(f->GroupBox1->isHidden(), game != 4);
+        QCOMPARE(f->GroupBox5->isHidden(), game != 5);
+        QCOMPARE(f->Label4->caption(), heading);
+        QCOMPARE(f->GroupBox2->caption(), strip);
+        QCOMPARE(f->GroupBox3->caption(), grid);
+        QCOMPARE(f->Label3->caption(), QString::number(balance));
+        QCOMPARE(GridRow(f, 0), header);
+        QCOMPARE(GridRow(f, 1), counts);
     }
 
     // Pressing either playable game shows the unchanged balance again.
