@@ -38,7 +38,7 @@ log "session bus $DBUS_SESSION_BUS_ADDRESS"
 # The accessibility bus starts when its address is asked for.
 a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) ||
     fail "no accessibility bus on the session's bus"
-a11y=$(echo $a11y)
+read -r a11y <<<"$a11y"
 [ -n "$a11y" ] || fail "the accessibility bus has no address"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
