@@ -13,24 +13,38 @@ source "$(dirname "$0")/lib.sh"
 
 if [ -z "${KULOMAT_SESSIONBUS_MARK:-}" ]; then
     command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (make deps)"
+    command -v dbus-launch >/dev/null || fail "dbus-launch is missing (scripts/install-deps installs dbus-x11)"
     [ -x /usr/libexec/at-spi-bus-launcher ] || fail "the accessibility bus launcher is missing (make deps: at-spi2-core)"
-    mark=sessionbus-$$-$(now_ms)
-    status=0
-    # This script again, inside the session.
-    KULOMAT_SESSIONBUS_MARK=$mark dbus-run-session -- bash "$0" || status=$?
-    gone() { [ -z "$(marked KULOMAT_SESSIONBUS_MARK "$mark")" ]; }
-    if ! (E2E_DEADLINE=10 wait_until "the session's processes ending" gone) 2>/dev/null; then
-        marked KULOMAT_SESSIONBUS_MARK "$mark" | while read -r pid _; do kill "$pid" 2>/dev/null || true; done
-        fail "the session's processes did not end"
-    fi
-    [ "$status" -eq 0 ] || fail "the game in a session with its bus set failed, status $status"
+    for launcher in dbus-run-session dbus-launch; do
+        log "a session bus from $launcher"
+        mark=sessionbus-$launcher-$$-$(now_ms)
+        status=0
+        # This script again, inside the session.
+        if [ "$launcher" = dbus-run-session ]; then
+            KULOMAT_SESSIONBUS_MARK=$mark dbus-run-session -- bash "$0" || status=$?
+        else
+            # dbus-launch starts the bus, prints its address and process id
+            # and leaves it running.
+            bus=$(KULOMAT_SESSIONBUS_MARK=$mark dbus-launch --sh-syntax) || fail "dbus-launch failed"
+            eval "$bus"
+            KULOMAT_SESSIONBUS_MARK=$mark bash "$0" || status=$?
+            kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+            unset DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+        fi
+        gone() { [ -z "$(marked KULOMAT_SESSIONBUS_MARK "$mark")" ]; }
+        if ! (E2E_DEADLINE=10 wait_until "the session's processes ending" gone) 2>/dev/null; then
+            marked KULOMAT_SESSIONBUS_MARK "$mark" | while read -r pid _; do kill "$pid" 2>/dev/null || true; done
+            fail "the processes of the session from $launcher did not end"
+        fi
+        [ "$status" -eq 0 ] || fail "the game in a session with its bus set by $launcher failed, status $status"
+    done
     log "ok"
     exit 0
 fi
 
 # Inside the session: its bus is set, and the test's X server must not take
 # it away.
-session_bus=${DBUS_SESSION_BUS_ADDRESS:?dbus-run-session sets the session bus}
+session_bus=${DBUS_SESSION_BUS_ADDRESS:?the session bus is set}
 start_x
 export DBUS_SESSION_BUS_ADDRESS=$session_bus
 log "session bus $DBUS_SESSION_BUS_ADDRESS"
