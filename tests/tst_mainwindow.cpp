@@ -505,6 +505,8 @@ void MainWindowTest::arrowKeysMoveTheFocusAsTabDoes_data()
     // In "Volba čísla" the arrows pick the digit below or beside instead.
     QTest::newRow("digit 0, Down") << 4 << "RadioGroup1Item0" << QList<int>{down} << "RadioGroup1Item1" << 10 << 1;
     QTest::newRow("digit 0, Right") << 4 << "RadioGroup1Item0" << QList<int>{right} << "RadioGroup1Item5" << 10 << 5;
+    QTest::newRow("digit 6, Up") << 4 << "RadioGroup1Item6" << QList<int>{up} << "RadioGroup1Item5" << 10 << 5;
+    QTest::newRow("digit 5, Left") << 4 << "RadioGroup1Item5" << QList<int>{left} << "RadioGroup1Item0" << 10 << 0;
 }
 
 void MainWindowTest::arrowKeysMoveTheFocusAsTabDoes()
@@ -526,6 +528,9 @@ void MainWindowTest::arrowKeysMoveTheFocusAsTabDoes()
         f->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
     auto *control = f->findChild<QWidget *>(from);
     QVERIFY(control);
+    // A digit of the choice has the focus only while it is chosen.
+    if (auto *digitItem = qobject_cast<QRadioButton *>(control))
+        digitItem->setChecked(true);
     control->setFocus();
     QCOMPARE(QApplication::focusWidget(), control);
 
