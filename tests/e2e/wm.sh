@@ -175,6 +175,9 @@ press()
     esac
 }
 
+# The window manager hands the keyboard back to the main window once a
+# window above it has gone.
+main_has_keyboard() { wait_until "focus back on the main window" has_focus "$MAIN_WIN"; }
 # close_about: a click on a bare part of the about window, which closes it.
 close_about()
 {
@@ -182,6 +185,17 @@ close_about()
     window_geometry "$WIN"
     click_at $((WX + 300)) $((WY + 200))
     wait_window_gone '^techinfo$'
+    main_has_keyboard
+}
+# answer_box REGEX: Enter on the box just seen (WIN), once it has the
+# keyboard, which closes it.
+answer_box()
+{
+    local box=$WIN
+    wait_until "focus on the box /$1/" has_focus "$box"
+    key Return
+    wait_window_gone "$1"
+    main_has_keyboard
 }
 # The window manager gives the keyboard back to the main window when the
 # about window or a message box goes, and there the focus is where it was:
@@ -205,11 +219,9 @@ press "Space after a round of Šťastných 10" round space
 # Left on Losuj goes back to the stake as Shift+Tab does, on to Keno, and
 # Left on Keno back to Sportka.
 press "Left from Losuj, Shift+Tab, Left to Sportka, Space" 'window ^Sportka$' Left shift+Tab Left space
-key Return
-wait_window_gone '^Sportka$'
+answer_box '^Sportka$'
 press "Space on Sportka again, after its box" 'window ^Sportka$' space
-key Return
-wait_window_gone '^Sportka$'
+answer_box '^Sportka$'
 
 close_window "$MAIN_WIN"
 wait_game_exit
