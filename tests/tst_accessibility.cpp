@@ -6,7 +6,6 @@
 #include "testsupport.h"
 
 #include "mainwindow/lucky10.h"
-#include "rules/payout.h"
 #include "toolkit/colors.h"
 
 #include <QAccessible>
@@ -179,19 +178,34 @@ void AccessibilityTest::controlsReadWithRoleAndName()
 
 void AccessibilityTest::prizeTablePictureReadsThePayouts()
 {
-    // The table is only a picture; its description reads it column by column.
+    // The table is only a picture; its description reads it column by column,
+    // with the multipliers of the prize table: by hits 0..10 down, ticked
+    // numbers 1..10 across, 0 where a cell pays nothing.
+    const int pays[11][10] = {
+        {0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
+        {2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 8, 2, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 16, 8, 2, 1, 0, 0, 0, 0},
+        {0, 0, 0, 50, 16, 2, 2, 1, 0, 0},
+        {0, 0, 0, 0, 200, 20, 10, 4, 3, 3},
+        {0, 0, 0, 0, 0, 600, 100, 40, 20, 10},
+        {0, 0, 0, 0, 0, 0, 4000, 400, 200, 20},
+        {0, 0, 0, 0, 0, 0, 0, 20000, 2000, 500},
+        {0, 0, 0, 0, 0, 0, 0, 0, 50000, 10000},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 200000},
+    };
     const QString description = Accessible(Form3->Image1)->text(QAccessible::Description);
-    for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
+    for (int ticked = 1; ticked <= 10; ++ticked) {
         const QString head = QStringLiteral("vybráno %1: ").arg(ticked);
         const int start = description.indexOf(head);
         QVERIFY2(start >= 0, qPrintable(head));
         const QString column = description.mid(start).section(QLatin1Char('.'), 0, 0);
-        for (int hits = 0; hits <= kMaxTicked; ++hits) {
-            const int pays = Lucky10Multiplier(hits, ticked);
+        for (int hits = 0; hits <= 10; ++hits) {
+            const int amount = pays[hits][ticked - 1];
             const QString entry = QStringLiteral("uhodnuto %1 – ").arg(hits);
-            QVERIFY2(column.contains(entry) == (pays > 0), qPrintable(column));
-            if (pays > 0)
-                QVERIFY2(column.contains(entry + QStringLiteral("%1krát").arg(pays)), qPrintable(column));
+            QVERIFY2(column.contains(entry) == (amount > 0), qPrintable(column));
+            if (amount > 0)
+                QVERIFY2(column.contains(entry + QStringLiteral("%1krát").arg(amount)), qPrintable(column));
         }
     }
 }
@@ -432,7 +446,8 @@ void AccessibilityTest::lucky10RoundByKeyboardAlone()
     QCOMPARE(NameOf(f->StripLabel(1)), StripName(1, 1, true));
     QCOMPARE(NameOf(f->StripLabel(2)), StripName(2, 50, false));
     QCOMPARE(NameOf(f->StripLabel(3)), StripName(3, 2, true));
-    QCOMPARE(NameOf(f->Label3), QStringLiteral("konto: %1 $").arg(1000 - 20 + 20 * Lucky10Multiplier(2, 2)));
+    // Two of two hit pays eight stakes of 20.
+    QCOMPARE(NameOf(f->Label3), QStringLiteral("konto: 1140 $"));
     QVERIFY(!Accessible(f->Image8)->state().invisible);
 }
 

@@ -8,6 +8,7 @@
 
 #include "toolkit/colors.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -68,28 +69,16 @@ std::vector<int> StartSlots()
     return expected;
 }
 
-// Records, for each change of the count label's colour, the caption it had then.
-class ColourChangeSpy : public QObject
+// The pixels of a control, as painted now, that have exactly this colour.
+int InkOf(QWidget *control, const QColor &colour)
 {
-public:
-    explicit ColourChangeSpy(TLabel *label)
-        : label_(label)
-    {
-        label->installEventFilter(this);
-    }
-    QStringList captionsAtChange;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::PaletteChange)
-            captionsAtChange << label_->caption();
-        return false;
-    }
-
-private:
-    TLabel *label_;
-};
+    const QImage painted = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            count += painted.pixelColor(x, y) == colour;
+    return count;
+}
 
 } // namespace
 
@@ -157,13 +146,18 @@ private slots:
         QCOMPARE(GameState.tipy[76], 77);
     }
 
-    // The handler sets the count's colour before its text.
-    void colourIsSetBeforeTheCaption()
+    // The count is painted in the colour that goes with it: the border
+    // grey for one to ten ticked, red for none.
+    void countIsPaintedInItsColour()
     {
-        ColourChangeSpy spy(Form1->Label33);
-        Form1->CheckBox(3)->setChecked(true);    // silver -> border grey
-        Form1->CheckBox(3)->setChecked(false);   // -> red
-        QCOMPARE(spy.captionsAtChange, (QStringList{QString(), QStringLiteral("1")}));
+        Form1->CheckBox(3)->setChecked(true);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("1"));
+        QVERIFY(InkOf(Form1->Label33, clActiveBorder) > 0);
+        QCOMPARE(InkOf(Form1->Label33, clRed), 0);
+        Form1->CheckBox(3)->setChecked(false);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("0"));
+        QVERIFY(InkOf(Form1->Label33, clRed) > 0);
+        QCOMPARE(InkOf(Form1->Label33, clActiveBorder), 0);
     }
 
     // Setting a box to the state it already has runs nothing.
@@ -201,15 +195,29 @@ private slots:
         QVERIFY(BoardRecord::Now() == cleared);
     }
 
-    // Clearing only decrements through the boxes: a count that is off stays off by as much.
-    void clearDoesNoBookkeepingItself()
+    // After a clear the count starts again from nothing: the next tick shows
+    // "1" in the border grey, and Losuj plays that one number.
+    void countStartsAfreshAfterAClear()
     {
         for (int n : {4, 8, 15})
-            Form1->CheckBox(n)->setChecked(true);
-        GameState.pocet = 5;
-        Form1->SpeedButton3->click();
-        QCOMPARE(GameState.pocet, 2);
-        QCOMPARE(Form1->Label33->caption(), QStringLiteral("2"));
+            ClickBox(Form1, n);
+        QTest::mouseClick(Form1->SpeedButton3, Qt::LeftButton);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("0"));
+        QCOMPARE(Form1->Label33->fontColor(), clRed);
+
+        ClickBox(Form1, 15);
+        QCOMPARE(Form1->Label33->caption(), QStringLiteral("1"));
+        QCOMPARE(Form1->Label33->fontColor(), clActiveBorder);
+        // A draw of 15 and 21 to 39: one of one hit pays two stakes.
+        std::vector<int> draw{14};
+        for (int d = 21; d <= 39; ++d)
+            draw.push_back(d - 1);
+        ScriptRandom(draw);
+        BoxAnswerer watcher;
+        Form1->Button8Click();
+        QVERIFY(watcher.boxes.isEmpty());
+        QCOMPARE(Form1->Label5->caption(), QStringLiteral("1"));
+        QCOMPARE(Form1->Label3->caption(), QStringLiteral("1010"));
     }
 
     // Clearing an empty board changes nothing, not even the empty count label.

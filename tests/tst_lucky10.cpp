@@ -10,7 +10,6 @@
 #include "draws.h"
 
 #include "mainwindow/lucky10.h"
-#include "rules/payout.h"
 #include "toolkit/colors.h"
 
 #include <QPushButton>
@@ -255,7 +254,7 @@ private slots:
         QCOMPARE(Form1->Label28->caption(), QString::number(GameState.proh));
         QCOMPARE(GameState.sazka, stake);
         QCOMPARE(GameState.zisk, GameState.konto);
-        QCOMPARE(GameState.vyhra, stake * Lucky10Multiplier(hits, int(ticked.size())));
+        QCOMPARE(GameState.vyhra, won ? vyhra.toInt() : 0);
         QCOMPARE(GameState.tazene, drawn.last());
 
         // Untouched by the round: the pictures of "1 : 10", its strip slot, counts and grid.

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -23,6 +25,8 @@ private slots:
     void windowIsFixedAndPlaced();
     void controlsSitWhereTheLayoutPutsThem_data();
     void controlsSitWhereTheLayoutPutsThem();
+    void buttonsReachBeyondTheClientArea_data();
+    void buttonsReachBeyondTheClientArea();
     void familiesFollowTheirFormula();
     void noTextIsClipped();
     void laterControlsLieOnTop_data();
@@ -32,7 +36,12 @@ private slots:
     void tabOrderFollowsTheLayout();
     void stakeSpinnerStepsAndRefusesTyping_data();
     void stakeSpinnerStepsAndRefusesTyping();
+    void arrowKeysMoveTheFocusAsTabDoes_data();
+    void arrowKeysMoveTheFocusAsTabDoes();
+    void focusComesBackWhenABoxOrWindowCloses_data();
+    void focusComesBackWhenABoxOrWindowCloses();
     void digitChoiceHasTenItemsInTwoColumns();
+    void farewellShowsOnceThenEndIsRequested_data();
     void farewellShowsOnceThenEndIsRequested();
     void exceptionInHandlerShowsErrorBoxAndPlayGoesOn();
     void errorBoxAppendsFullStopOnlyAfterLaterCharacters_data();
@@ -106,6 +115,10 @@ void MainWindowTest::windowIsFixedAndPlaced()
 
 void MainWindowTest::controlsSitWhereTheLayoutPutsThem_data()
 {
+    // The places of the layout's tables, in their order: the labels and
+    // pictures on the window, its buttons and the stake, its group boxes, and
+    // what lies inside each box. Labels size themselves to their text in the
+    // fonts at hand, so only their place is given.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("place");   // width and height 0: the control sizes itself
@@ -172,6 +185,38 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem()
     QCOMPARE(widget->pos(), place.topLeft());
     if (place.width() > 0)
         QCOMPARE(widget->size(), place.size());
+}
+
+void MainWindowTest::buttonsReachBeyondTheClientArea_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("right");    // pixels beyond the right edge of the client area
+    QTest::addColumn<int>("bottom");   // and beyond its bottom edge; 0: inside
+    QTest::newRow("Konec") << "Button1" << 5 << 3;
+    QTest::newRow("techinfo") << "Button3" << 0 << 3;
+    QTest::newRow("1 : 10") << "Button4" << 5 << 0;
+    QTest::newRow("Šťastných 10") << "Button5" << 5 << 0;
+    QTest::newRow("Sportka") << "Button6" << 5 << 0;
+    QTest::newRow("Keno") << "Button7" << 5 << 0;
+    QTest::newRow("Losuj") << "Button8" << 5 << 0;
+}
+
+void MainWindowTest::buttonsReachBeyondTheClientArea()
+{
+    // The window of 524 x 366 cuts off the buttons at its right and bottom
+    // edges by as much as they reach beyond them.
+    QFETCH(QString, name);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    Session session;
+    TForm1 *f = session.main();
+    auto *button = f->findChild<QPushButton *>(name);
+    QVERIFY(button);
+    const QRect place(button->mapTo(f, QPoint(0, 0)), button->size());
+    QCOMPARE(f->size(), QSize(524, 366));
+    QCOMPARE(qMax(0, place.x() + place.width() - 524), right);
+    QCOMPARE(qMax(0, place.y() + place.height() - 366), bottom);
+    QCOMPARE(place.intersected(f->rect()).size(), QSize(place.width() - right, place.height() - bottom));
 }
 
 void MainWindowTest::familiesFollowTheirFormula()
@@ -246,56 +291,66 @@ void MainWindowTest::noTextIsClipped()
 
 void MainWindowTest::laterControlsLieOnTop_data()
 {
-    QTest::addColumn<QString>("container");   // window, or window/group box
+    QTest::addColumn<int>("game");            // the game button pressed first
+    QTest::addColumn<QString>("container");   // "Form1" or a group box of it
     QTest::addColumn<QStringList>("order");   // its controls in the order of the layout
 
     const auto words = [](const char *names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); };
     QStringList board;
     for (int n = 1; n <= 80; ++n)
         board << QStringLiteral("CheckBox%1").arg(n);
-    QStringList strip;
-    for (int n = 7; n <= 26; ++n)
-        strip << QStringLiteral("Label%1").arg(n);
-
-    QTest::newRow("main window") << QStringLiteral("Form1")
-        << words("GroupBox1 Button1 Label4 Label5 Label1 CSpinEdit1 GroupBox2 GroupBox3 Button3 GroupBox7 "
-                 "Label29 Label30 Label31 Button4 Button5 Button6 Button7 GroupBox4 Button8 GroupBox5 "
-                 "Label34 Label35 Image7 Image8");
-    QTest::newRow("1 : 10 panel") << QStringLiteral("Form1/GroupBox1") << words("RadioGroup1 SpeedButton2");
-    QTest::newRow("strip") << QStringLiteral("Form1/GroupBox2") << strip;
-    QTest::newRow("status box") << QStringLiteral("Form1/GroupBox7")
-        << words("Label2 Label3 Label6 Label27 Label28 Image3 Image4 Image1 Image2 Image5 Image6");
-    QTest::newRow("Lucky-10 panel") << QStringLiteral("Form1/GroupBox5")
+    const QStringList window =
+        words("GroupBox1 Button1 Label4 Label5 Label1 CSpinEdit1 GroupBox2 GroupBox3 Button3 GroupBox7 "
+              "Label29 Label30 Label31 Button4 Button5 Button6 Button7 GroupBox4 Button8 GroupBox5 "
+              "Label34 Label35 Image7 Image8");
+    QTest::newRow("main window, 1 : 10") << 4 << QStringLiteral("Form1") << window;
+    QTest::newRow("main window, Šťastných 10") << 5 << QStringLiteral("Form1") << window;
+    QTest::newRow("Lucky-10 panel") << 5 << QStringLiteral("GroupBox5")
         << board + words("Label32 Label33 SpeedButton1 SpeedButton3 SpeedButton4");
-    QTest::newRow("game information") << QStringLiteral("Form2/GroupBox1")
-        << words("Label9 Label10 Label11 Label12 Label13 Label14 Label1 Label2");
-    QTest::newRow("prize table") << QStringLiteral("Form3") << words("Image1 Label1");
-    QTest::newRow("about") << QStringLiteral("Form4")
-        << words("Label1 Label2 Label3 Image1 Label4 Label5 Label6 Label7 Label8 GroupBox1 Label9 Label10 Label11 Label12");
 }
 
 void MainWindowTest::laterControlsLieOnTop()
 {
-    // Siblings stack in the order of the layout: each lies above those before it.
+    // Where two controls on screen overlap, the later one of the layout lies
+    // on top: the pointer anywhere in their shared part reaches it.
+    QFETCH(int, game);
     QFETCH(QString, container);
     QFETCH(QStringList, order);
     Session session;
-    const QStringList path = container.split(QLatin1Char('/'));
-    QWidget *parent = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == path.first())
-            parent = window;
+    TForm1 *f = session.main();
+    f->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
+    QWidget *parent = container == QLatin1String("Form1") ? static_cast<QWidget *>(f) : f->findChild<QWidget *>(container);
     QVERIFY(parent);
-    if (path.size() > 1)
-        parent = parent->findChild<QWidget *>(path.at(1), Qt::FindDirectChildrenOnly);
-    QVERIFY(parent);
+    QList<QWidget *> shown;
+    for (const QString &name : order) {
+        auto *control = parent->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(control, qPrintable(name));
+        if (!control->isHidden())
+            shown << control;
+    }
 
-    // QObject::children() lists the child widgets from the bottom to the top.
-    QStringList stacked;
-    for (QObject *child : parent->children())
-        if (child->isWidgetType() && order.contains(child->objectName()))
-            stacked << child->objectName();
-    QCOMPARE(stacked, order);
+    int overlaps = 0;
+    for (int lower = 0; lower < shown.size(); ++lower) {
+        for (int upper = lower + 1; upper < shown.size(); ++upper) {
+            const QRect shared = shown.at(lower)->geometry() & shown.at(upper)->geometry() & parent->rect();
+            if (shared.isEmpty())
+                continue;
+            ++overlaps;
+            for (const QPoint &point : {shared.topLeft(), shared.center(), shared.bottomRight()}) {
+                // The latest control of the layout that covers the point.
+                QWidget *expected = nullptr;
+                for (QWidget *control : shown)
+                    if (control->geometry().contains(point))
+                        expected = control;
+                QWidget *hit = parent->childAt(point);
+                while (hit && hit->parentWidget() != parent)
+                    hit = hit->parentWidget();
+                QVERIFY2(hit, qPrintable(QStringLiteral("nothing at %1,%2").arg(point.x()).arg(point.y())));
+                QCOMPARE(hit->objectName(), expected->objectName());
+            }
+        }
+    }
+    QVERIFY(overlaps > 0);
 }
 
 void MainWindowTest::overlapsGoToTheLaterControl_data()
@@ -364,34 +419,190 @@ void MainWindowTest::tabOrderFollowsTheLayout()
 void MainWindowTest::stakeSpinnerStepsAndRefusesTyping_data()
 {
     QTest::addColumn<int>("start");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key");      // 0: the mouse wheel instead
+    QTest::addColumn<int>("wheel");    // notches turned away from the player, negative towards
     QTest::addColumn<int>("expected");
-    QTest::newRow("up") << 10 << int(Qt::Key_Up) << 20;
-    QTest::newRow("down") << 500 << int(Qt::Key_Down) << 490;
-    QTest::newRow("up at the top") << 1000 << int(Qt::Key_Up) << 1000;
-    QTest::newRow("down at the bottom") << 10 << int(Qt::Key_Down) << 10;
-    QTest::newRow("digit typed") << 10 << int(Qt::Key_5) << 10;
-    QTest::newRow("letter typed") << 10 << int(Qt::Key_A) << 10;
-    QTest::newRow("backspace") << 100 << int(Qt::Key_Backspace) << 100;
-    QTest::newRow("page up") << 10 << int(Qt::Key_PageUp) << 10;
+    QTest::newRow("up") << 10 << int(Qt::Key_Up) << 0 << 20;
+    QTest::newRow("down") << 500 << int(Qt::Key_Down) << 0 << 490;
+    QTest::newRow("up at the top") << 1000 << int(Qt::Key_Up) << 0 << 1000;
+    QTest::newRow("down at the bottom") << 10 << int(Qt::Key_Down) << 0 << 10;
+    QTest::newRow("digit typed") << 10 << int(Qt::Key_5) << 0 << 10;
+    QTest::newRow("letter typed") << 10 << int(Qt::Key_A) << 0 << 10;
+    QTest::newRow("backspace") << 100 << int(Qt::Key_Backspace) << 0 << 100;
+    QTest::newRow("page up") << 10 << int(Qt::Key_PageUp) << 0 << 10;
+    QTest::newRow("wheel up") << 500 << 0 << 1 << 500;
+    QTest::newRow("wheel down") << 500 << 0 << -1 << 500;
 }
 
 void MainWindowTest::stakeSpinnerStepsAndRefusesTyping()
 {
-    // Only the arrows and Up/Down change the stake, by 10, clamped to 10..1000.
+    // Only the arrows and Up/Down change the stake, by 10, clamped to 10..1000;
+    // the mouse wheel over it does not.
     QFETCH(int, start);
     QFETCH(int, key);
+    QFETCH(int, wheel);
     QFETCH(int, expected);
     Session session;
     TForm1 *f = session.main();
     f->Button4->click();
     f->CSpinEdit1->setValue(start);
     QCOMPARE(GameState.sazka, start == 10 ? 0 : start);   // changes only when the value changes
-    QTest::keyClick(f->CSpinEdit1, Qt::Key(key), Qt::NoModifier);
+    if (key) {
+        QTest::keyClick(f->CSpinEdit1, Qt::Key(key), Qt::NoModifier);
+    } else {
+        // The wheel turned over the middle of the field, with the focus on it.
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->CSpinEdit1->setFocus();
+        const QPointF middle = QRectF(f->CSpinEdit1->rect()).center();
+        QWheelEvent turn(middle, f->CSpinEdit1->mapToGlobal(middle), QPoint(), QPoint(0, 120 * wheel), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f->CSpinEdit1, &turn);
+    }
     QCOMPARE(f->CSpinEdit1->value(), expected);
     QCOMPARE(f->CSpinEdit1->text(), QString::number(expected));
     if (expected != start)
         QCOMPARE(GameState.sazka, expected);
+}
+
+void MainWindowTest::arrowKeysMoveTheFocusAsTabDoes_data()
+{
+    QTest::addColumn<int>("game");        // game button pressed first, 0 for none
+    QTest::addColumn<QString>("from");    // the focused control
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("to");      // the control with the focus afterwards
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<int>("digit");       // the digit chosen in "Volba čísla"
+
+    const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down;
+    // Right and Down as Tab, Left and Up as Shift+Tab, on buttons.
+    QTest::newRow("techinfo, Right") << 0 << "Button3" << QList<int>{right} << "Button4" << 10 << 0;
+    QTest::newRow("techinfo, Down") << 0 << "Button3" << QList<int>{down} << "Button4" << 10 << 0;
+    QTest::newRow("1 : 10, Left") << 0 << "Button4" << QList<int>{left} << "Button3" << 10 << 0;
+    QTest::newRow("1 : 10, Up") << 0 << "Button4" << QList<int>{up} << "Button3" << 10 << 0;
+    QTest::newRow("Šťastných 10, Down") << 0 << "Button5" << QList<int>{down} << "Button6" << 10 << 0;
+    // At start the stake, Losuj and the board are skipped.
+    QTest::newRow("Keno, Right at start") << 0 << "Button7" << QList<int>{right} << "Button1" << 10 << 0;
+    QTest::newRow("techinfo, Left at start") << 0 << "Button3" << QList<int>{left} << "Button1" << 10 << 0;
+    QTest::newRow("Konec, Down at start") << 0 << "Button1" << QList<int>{down} << "Button3" << 10 << 0;
+    QTest::newRow("Keno, Down in 1 : 10") << 4 << "Button7" << QList<int>{down} << "CSpinEdit1" << 10 << 0;
+    // On Losuj: Up to the stake, and a second Up raises it; Down on to the
+    // next control.
+    QTest::newRow("Losuj, Up") << 4 << "Button8" << QList<int>{up} << "CSpinEdit1" << 10 << 0;
+    QTest::newRow("Losuj, Up, Up") << 4 << "Button8" << QList<int>{up, up} << "CSpinEdit1" << 20 << 0;
+    QTest::newRow("Losuj, Left") << 5 << "Button8" << QList<int>{left} << "CSpinEdit1" << 10 << 0;
+    QTest::newRow("Losuj, Down in 1 : 10") << 4 << "Button8" << QList<int>{down} << "Button1" << 10 << 0;
+    QTest::newRow("Losuj, Right in Šťastných 10") << 5 << "Button8" << QList<int>{right} << "CheckBox1" << 10 << 0;
+    QTest::newRow("Konec, Down in 1 : 10") << 4 << "Button1" << QList<int>{down} << "RadioGroup1Item0" << 10 << 0;
+    // On the board's boxes, in the order of Tab: down a column, then on to
+    // the top of the next.
+    QTest::newRow("box 1, Down") << 5 << "CheckBox1" << QList<int>{down} << "CheckBox2" << 10 << 0;
+    QTest::newRow("box 1, Right") << 5 << "CheckBox1" << QList<int>{right} << "CheckBox2" << 10 << 0;
+    QTest::newRow("box 10, Right") << 5 << "CheckBox10" << QList<int>{right} << "CheckBox11" << 10 << 0;
+    QTest::newRow("box 11, Left") << 5 << "CheckBox11" << QList<int>{left} << "CheckBox10" << 10 << 0;
+    QTest::newRow("box 1, Up") << 5 << "CheckBox1" << QList<int>{up} << "Button8" << 10 << 0;
+    QTest::newRow("box 80, Down") << 5 << "CheckBox80" << QList<int>{down} << "Button1" << 10 << 0;
+    // In "Volba čísla" the arrows pick the digit below or beside instead.
+    QTest::newRow("digit 0, Down") << 4 << "RadioGroup1Item0" << QList<int>{down} << "RadioGroup1Item1" << 10 << 1;
+    QTest::newRow("digit 0, Right") << 4 << "RadioGroup1Item0" << QList<int>{right} << "RadioGroup1Item5" << 10 << 5;
+    QTest::newRow("digit 6, Up") << 4 << "RadioGroup1Item6" << QList<int>{up} << "RadioGroup1Item5" << 10 << 5;
+    QTest::newRow("digit 5, Left") << 4 << "RadioGroup1Item5" << QList<int>{left} << "RadioGroup1Item0" << 10 << 0;
+}
+
+void MainWindowTest::arrowKeysMoveTheFocusAsTabDoes()
+{
+    // The arrow keys on a button or a box of the board move the focus as Tab
+    // (Right, Down) and Shift+Tab (Left, Up) do; the stake takes Up and Down
+    // itself, the digit choice all four.
+    QFETCH(int, game);
+    QFETCH(QString, from);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, to);
+    QFETCH(int, stake);
+    QFETCH(int, digit);
+    Session session;
+    TForm1 *f = session.main();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    if (game)
+        f->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
+    auto *control = f->findChild<QWidget *>(from);
+    QVERIFY(control);
+    // A digit of the choice has the focus only while it is chosen.
+    if (auto *digitItem = qobject_cast<QRadioButton *>(control))
+        digitItem->setChecked(true);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    for (int key : keys)
+        QTest::keyClick(f->windowHandle(), Qt::Key(key));   // as a key from the keyboard arrives
+
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    // The spinner's inner line edit holds the focus for it.
+    if (focus->parentWidget() == f->CSpinEdit1)
+        focus = f->CSpinEdit1;
+    QCOMPARE(focus->objectName(), to);
+    QCOMPARE(f->CSpinEdit1->value(), stake);
+    QCOMPARE(f->RadioGroup1->itemIndex(), digit);
+}
+
+void MainWindowTest::focusComesBackWhenABoxOrWindowCloses_data()
+{
+    QTest::addColumn<int>("game");        // game button pressed first, 0 for none
+    QTest::addColumn<QString>("focused"); // the control with the focus
+    QTest::addColumn<int>("key");         // pressed on it
+    QTest::addColumn<QString>("window");  // the title of what opens
+
+    QTest::newRow("about, Enter on techinfo") << 0 << "Button3" << int(Qt::Key_Return) << "techinfo";
+    QTest::newRow("about, Space on techinfo") << 0 << "Button3" << int(Qt::Key_Space) << "techinfo";
+    QTest::newRow("about, Enter on a box of the board") << 5 << "CheckBox7" << int(Qt::Key_Return) << "techinfo";
+    QTest::newRow("Sportka") << 4 << "Button6" << int(Qt::Key_Space) << "Sportka";
+    QTest::newRow("the Lucky-10 warning") << 5 << "Button8" << int(Qt::Key_Space) << "Štastných 10";
+    QTest::newRow("the error box") << 4 << "Button8" << int(Qt::Key_Return) << "Kulomat v. 0.7";
+}
+
+void MainWindowTest::focusComesBackWhenABoxOrWindowCloses()
+{
+    // When a message box or the about window closes, the focus is back on
+    // the control that had it, so that the same key does the same again:
+    // Enter on techinfo opens the about window again, as it did the first
+    // time (the key table: Enter presses the focused push button, or else
+    // techinfo).
+    QFETCH(int, game);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    Session session;
+    TForm1 *f = session.main();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    if (game)
+        f->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
+    // The error box comes from a generator that fails.
+    if (window == ApplicationTitle())
+        SetRandomSource([]() -> int { throw std::runtime_error("Generátor selhal"); });
+    auto *control = f->findChild<QWidget *>(focused);
+    QVERIFY(control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    for (int time = 1; time <= 2; ++time) {
+        QStringList opened;
+        BoxAnswerer watcher;
+        watcher.onModal = [&](QWidget *modal) { opened << modal->windowTitle(); };
+        QTest::keyClick(f->windowHandle(), Qt::Key(key));
+        QTRY_COMPARE(opened, QStringList{window});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The main window keeps its focused control; the desktop hands the
+        // window the keyboard again, as a window manager does when a window
+        // above it goes (the offscreen platform has none that would).
+        QCOMPARE(f->focusWidget(), control);
+        f->activateWindow();
+        QTRY_VERIFY(f->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), control);
+    }
+    QCOMPARE(GameState.vyh + GameState.proh, 0);
 }
 
 void MainWindowTest::digitChoiceHasTenItemsInTwoColumns()
@@ -416,17 +627,38 @@ void MainWindowTest::digitChoiceHasTenItemsInTwoColumns()
     QCOMPARE(group->itemIndex(), 7);
 }
 
+void MainWindowTest::farewellShowsOnceThenEndIsRequested_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("OK") << QStringLiteral("OK");
+    QTest::newRow("Esc") << QStringLiteral("Esc");
+    QTest::newRow("the close box") << QStringLiteral("close box");
+}
+
 void MainWindowTest::farewellShowsOnceThenEndIsRequested()
 {
     // "Konec": the farewell box owned by the main window, then the end is
-    // requested; a box opened after that is not shown to the player.
+    // requested, however the box is answered; a box opened after that is not
+    // shown to the player.
+    QFETCH(QString, answer);
     Session session;
     TForm1 *f = session.main();
     f->show();
     BoxAnswerer watcher;
     bool mainBlocked = false;
-    watcher.onModal = [&](QWidget *) { mainBlocked = QApplication::activeModalWidget() != f; };
+    bool goneByAnswer = false;
+    watcher.onModal = [&](QWidget *box) {
+        mainBlocked = QApplication::activeModalWidget() != f;
+        if (answer == QLatin1String("Esc"))
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        else if (answer == QLatin1String("close box"))
+            box->windowHandle()->close();   // as the window system asks on the close box
+        else
+            static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+        goneByAnswer = !box->isVisible();
+    };
     f->Button1->click();
+    QVERIFY(goneByAnswer);
     QCOMPARE(watcher.boxes.size(), 1);
     const BoxAnswerer::Box &box = watcher.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Konec hry"));

@@ -286,105 +286,80 @@ private slots:
         QCOMPARE(Form2->frameGeometry(), QRect(60, 70, 428, 109));
     }
 
-    void prizeTableClick_data()
+    // A click closes a small window only where it is bare, or on the prize
+    // table's picture; a click on a text or picture of the about window, a
+    // text of "o hře" or the line "1:10 > 9x" leaves it up. Closing one never
+    // ends the program.
+    void clickIntoASmallWindow_data()
     {
-        QTest::addColumn<bool>("picture");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QPoint>("pos");
-        QTest::addColumn<bool>("hides");
-        QTest::newRow("text: on the line") << false << "Label1" << kCentre << false;
-        QTest::newRow("text: bare corner") << false << "Form3" << QPoint(10, 10) << true;
-        QTest::newRow("text: where the picture lies hidden") << false << "Form3" << QPoint(300, 150) << true;
-        QTest::newRow("picture: middle") << true << "Image1" << QPoint(100, 100) << true;
-        QTest::newRow("picture: last pixel") << true << "Image1" << QPoint(488, 224) << true;
-        QTest::newRow("picture: row below it") << true << "Form3" << QPoint(10, 225) << true;
-    }
-
-    void prizeTableClick()
-    {
-        QFETCH(bool, picture);
-        QFETCH(QString, target);
-        QFETCH(QPoint, pos);
-        QFETCH(bool, hides);
-        if (picture)
-            Form1->SpeedButton1Click();
-        else
-            Form1->SpeedButton2Click();
-        QWidget *control = Control(Form3, target);
-        QVERIFY(control);
-        pos = PointIn(control, pos);
-        QCOMPARE(HitAt(control, pos), control);
-        ClickAt(control, pos);
-        QCOMPARE(Form3->isHidden(), hides);
-        QVERIFY(!TApplication::instance()->endRequested());
-    }
-
-    void gameInfoClick_data()
-    {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QPoint>("pos");
-        QTest::addColumn<bool>("hides");
-        for (const char *label : {"Label10", "Label12", "Label9", "Label11", "Label13", "Label14", "Label1", "Label2"})
-            QTest::addRow("text %s", label) << label << kCentre << false;
-        QTest::newRow("box: between caption and address") << "GroupBox1" << QPoint(54, 25) << true;
-        QTest::newRow("box: between two lines") << "GroupBox1" << QPoint(100, 34) << true;
-        QTest::newRow("box: right of the addresses") << "GroupBox1" << QPoint(345, 60) << true;
-        QTest::newRow("box: frame") << "GroupBox1" << QPoint(1, 50) << true;
-        QTest::newRow("box: caption") << "GroupBox1" << QPoint(20, 3) << true;
-        QTest::newRow("window: top left margin") << "Form2" << QPoint(5, 5) << true;
-        QTest::newRow("window: bottom right margin") << "Form2" << QPoint(420, 104) << true;
-    }
-
-    void gameInfoClick()
-    {
-        QFETCH(QString, target);
-        QFETCH(QPoint, pos);
-        QFETCH(bool, hides);
-        Form1->SpeedButton4Click();
-        QWidget *control = Control(Form2, target);
-        QVERIFY(control);
-        pos = PointIn(control, pos);
-        QCOMPARE(HitAt(control, pos), control);
-        ClickAt(control, pos);
-        QCOMPARE(Form2->isHidden(), hides);
-        QVERIFY(!TApplication::instance()->endRequested());
-    }
-
-    void aboutClick_data()
-    {
+        QTest::addColumn<QString>("window");   // "Form3 text", "Form3 picture", "Form2" or "Form4"
         QTest::addColumn<QString>("target");
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<bool>("closes");
+        const QString text = QStringLiteral("Form3 text");
+        const QString picture = QStringLiteral("Form3 picture");
+        QTest::newRow("prize table, text: on the line") << text << "Label1" << kCentre << false;
+        QTest::newRow("prize table, text: bare corner") << text << "Form3" << QPoint(10, 10) << true;
+        QTest::newRow("prize table, text: where the picture lies hidden") << text << "Form3" << QPoint(300, 150) << true;
+        QTest::newRow("prize table, picture: middle") << picture << "Image1" << QPoint(100, 100) << true;
+        QTest::newRow("prize table, picture: last pixel") << picture << "Image1" << QPoint(488, 224) << true;
+        QTest::newRow("prize table, picture: row below it") << picture << "Form3" << QPoint(10, 225) << true;
+
+        const QString info = QStringLiteral("Form2");
+        for (const char *label : {"Label10", "Label12", "Label9", "Label11", "Label13", "Label14", "Label1", "Label2"})
+            QTest::addRow("o hře, text %s", label) << info << label << kCentre << false;
+        QTest::newRow("o hře, box: between caption and address") << info << "GroupBox1" << QPoint(54, 25) << true;
+        QTest::newRow("o hře, box: between two lines") << info << "GroupBox1" << QPoint(100, 34) << true;
+        QTest::newRow("o hře, box: right of the addresses") << info << "GroupBox1" << QPoint(345, 60) << true;
+        QTest::newRow("o hře, box: frame") << info << "GroupBox1" << QPoint(1, 50) << true;
+        QTest::newRow("o hře, box: caption") << info << "GroupBox1" << QPoint(20, 3) << true;
+        QTest::newRow("o hře, window: top left margin") << info << "Form2" << QPoint(5, 5) << true;
+        QTest::newRow("o hře, window: bottom right margin") << info << "Form2" << QPoint(420, 104) << true;
+
+        const QString about = QStringLiteral("Form4");
         for (const char *label : {"Label1", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
                                   "Label11", "Label12"})
-            QTest::addRow("text %s", label) << label << kCentre << false;
-        QTest::newRow("picture") << "Image1" << kCentre << false;
-        QTest::newRow("strip right of the picture") << "Image1" << QPoint(199, 20) << false;
-        QTest::newRow("rule") << "GroupBox1" << kCentre << false;
-        QTest::newRow("bare: top left") << "Form4" << QPoint(10, 10) << true;
-        QTest::newRow("bare: between picture and texts") << "Form4" << QPoint(204, 100) << true;
-        QTest::newRow("bare: under the texts") << "Form4" << QPoint(300, 210) << true;
+            QTest::addRow("about, text %s", label) << about << label << kCentre << false;
+        QTest::newRow("about, picture") << about << "Image1" << kCentre << false;
+        QTest::newRow("about, strip right of the picture") << about << "Image1" << QPoint(199, 20) << false;
+        QTest::newRow("about, rule") << about << "GroupBox1" << kCentre << false;
+        QTest::newRow("about, bare: top left") << about << "Form4" << QPoint(10, 10) << true;
+        QTest::newRow("about, bare: between picture and texts") << about << "Form4" << QPoint(204, 100) << true;
+        QTest::newRow("about, bare: under the texts") << about << "Form4" << QPoint(300, 210) << true;
     }
 
-    void aboutClick()
+    void clickIntoASmallWindow()
     {
+        QFETCH(QString, window);
         QFETCH(QString, target);
         QFETCH(QPoint, pos);
         QFETCH(bool, closes);
-        QWidget *control = Control(Form4, target);
+        TForm *form = FormNamed(window.section(QLatin1Char(' '), 0, 0));
+        QWidget *control = Control(form, target);
         QVERIFY(control);
         QWidget *hit = nullptr;
         bool upAfterClick = false;
-        open(Form4, [&] {
+        // Clicked while the window is up: the about window holds the program
+        // meanwhile.
+        const auto click = [&] {
             pos = PointIn(control, pos);
             hit = HitAt(control, pos);
             ClickAt(control, pos);
-            upAfterClick = Form4->isVisible();
-        });
+            upAfterClick = form->isVisible();
+        };
+        if (window == QLatin1String("Form3 picture")) {
+            Form1->SpeedButton1Click();
+            click();
+        } else {
+            open(form, click);
+        }
+
         QCOMPARE(hit, control);
         QCOMPARE(upAfterClick, !closes);
-        QVERIFY(Form4->isHidden());
-        QVERIFY(!Form4->isModal());
+        if (form == Form4) {
+            QVERIFY(Form4->isHidden());
+            QVERIFY(!Form4->isModal());
+        }
         QVERIFY(!TApplication::instance()->endRequested());
     }
 

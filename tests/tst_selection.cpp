@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 namespace {
 
@@ -57,20 +59,58 @@ QPushButton *GameButton(TForm1 *f, int number)
     }
 }
 
-// A click on Losuj as the window system would hand it over later: queued.
-void PostClick(QWidget *button, bool byKey)
+// Input as the window system would hand it over later: queued. A click at a
+// point of a control, or a key pressed and released on it.
+void PostClick(QWidget *target, QPoint at)
 {
-    const QPointF centre = QRectF(button->rect()).center();
-    if (byKey) {
-        QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-        QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-        return;
-    }
-    const QPointF global = button->mapToGlobal(centre);
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+    const QPointF point(at);
+    const QPointF global = target->mapToGlobal(point);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, point, global, Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, point, global, Qt::LeftButton,
                                                         Qt::NoButton, Qt::NoModifier));
+}
+void PostKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+}
+
+// The point of the spinner's up arrow, where the style draws it.
+QPoint StakeUpArrow(QSpinBox *spinner)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(spinner);
+    option.rect = spinner->rect();
+    option.subControls = QStyle::SC_All;
+    option.frame = spinner->hasFrame();
+    option.buttonSymbols = spinner->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return spinner->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spinner).center();
+}
+
+// One piece of input of the table below, given to the main window as the
+// player gives it.
+void PostInput(TForm1 *f, const QString &input)
+{
+    if (input == QLatin1String("Losuj click")) {
+        PostClick(f->Button8, f->Button8->rect().center());
+    } else if (input == QLatin1String("Losuj space")) {
+        PostKey(f->Button8, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    } else if (input == QLatin1String("box 12")) {
+        PostClick(f->CheckBox(12), QPoint(6, f->CheckBox(12)->height() / 2));
+    } else if (input == QLatin1String("Lucky 10 button")) {
+        PostClick(f->Button5, f->Button5->rect().center());
+    } else if (input == QLatin1String("Konec")) {
+        PostClick(f->Button1, f->Button1->rect().center());
+    } else if (input == QLatin1String("stake up arrow")) {
+        PostClick(f->CSpinEdit1, StakeUpArrow(f->CSpinEdit1));
+    } else if (input == QLatin1String("Alt+L")) {
+        QWidget *focus = QApplication::focusWidget();
+        PostKey(focus ? focus : f, Qt::Key_L, Qt::AltModifier, QStringLiteral("l"));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no such input: ") + input));
+    }
 }
 
 // Records every move of the keyboard focus in the application while alive,
@@ -103,55 +143,62 @@ class TestSelection : public QObject
 
 private slots:
     // "1 : 10" disables itself, opens the digit panel and its captions, and
-    // numbers the grid header while leaving the counts row alone.
-    void oneInTenButtonSetsUpItsPanel()
-    {
-        Session s;
-        TForm1 *f = s.main();
-        f->StringGrid1->setCell(4, 1, QStringLiteral("x"));
-        GameState.konto = 555;
-        f->Button4->click();
-
-        QCOMPARE(GameState.hra, 1);
-        QVERIFY(!f->Button4->isEnabled());
-        QVERIFY(f->Button5->isEnabled());
-        QVERIFY(f->CSpinEdit1->isEnabled());
-        QVERIFY(f->Button8->isEnabled());
-        QVERIFY(f->GroupBox5->isHidden());
-        QVERIFY(!f->GroupBox1->isHidden());
-        QCOMPARE(f->Label4->caption(), QStringLiteral("vylosováno:"));
-        QCOMPARE(f->GroupBox2->caption(), QStringLiteral("Historie generátoru "));
-        QCOMPARE(f->GroupBox3->caption(), QStringLiteral("Četnost vylosovaných čísel"));
-        QCOMPARE(f->Label3->caption(), QStringLiteral("555"));
-        QCOMPARE(GridRow(f, 0), QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-        QCOMPARE(GridRow(f, 1), QStringList({"#", "#", "#", "#", "x", "#", "#", "#", "#", "#"}));
-    }
-
+    // numbers the grid header while leaving the counts row alone;
     // "Šťastných 10" disables itself, opens the board panel and its captions,
-    // and fills the whole grid with "#".
-    void lucky10ButtonSetsUpItsPanel()
+    // and fills the whole grid with "#". Both enable the other game, the
+    // stake and Losuj, and show the balance.
+    void gameButtonSetsUpItsPanel_data()
     {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("before");        // game button pressed first, 0 for none
+        QTest::addColumn<QString>("count");     // written into the counts row's cell 4 before
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QString>("heading");   // Label4
+        QTest::addColumn<QString>("strip");     // GroupBox2
+        QTest::addColumn<QString>("grid");      // GroupBox3
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("counts");
+        const QStringList hashes(10, QStringLiteral("#"));
+        QTest::newRow("1 : 10") << 4 << 0 << "x" << 555 << "vylosováno:" << "Historie generátoru "
+                                << "Četnost vylosovaných čísel"
+                                << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}
+                                << QStringList{"#", "#", "#", "#", "x", "#", "#", "#", "#", "#"};
+        QTest::newRow("Šťastných 10 after 1 : 10") << 5 << 4 << "3" << 730 << "uhodnuto:" << "Tažená čísla "
+                                                   << "# # # # #" << hashes << hashes;
+    }
+    void gameButtonSetsUpItsPanel()
+    {
+        QFETCH(int, game);
+        QFETCH(int, before);
+        QFETCH(QString, count);
+        QFETCH(int, balance);
+        QFETCH(QString, heading);
+        QFETCH(QString, strip);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, counts);
         Session s;
         TForm1 *f = s.main();
-        f->Button4->click();
-        f->StringGrid1->setCell(4, 1, QStringLiteral("3"));
-        GameState.konto = 730;
-        f->Button5->click();
+        if (before)
+            GameButton(f, before)->click();
+        f->StringGrid1->setCell(4, 1, count);
+        GameState.konto = balance;
+        GameButton(f, game)->click();
 
-        QCOMPARE(GameState.hra, 2);
-        QVERIFY(!f->Button5->isEnabled());
-        QVERIFY(f->Button4->isEnabled());
+        const int other = game == 4 ? 5 : 4;
+        QCOMPARE(GameState.hra, game - 3);
+        QVERIFY(!GameButton(f, game)->isEnabled());
+        QVERIFY(GameButton(f, other)->isEnabled());
         QVERIFY(f->CSpinEdit1->isEnabled());
         QVERIFY(f->Button8->isEnabled());
-        QVERIFY(f->GroupBox1->isHidden());
-        QVERIFY(!f->GroupBox5->isHidden());
-        QCOMPARE(f->Label4->caption(), QStringLiteral("uhodnuto:"));
-        QCOMPARE(f->GroupBox2->caption(), QStringLiteral("Tažená čísla "));
-        QCOMPARE(f->GroupBox3->caption(), QStringLiteral("# # # # #"));
-        QCOMPARE(f->Label3->caption(), QStringLiteral("730"));
-        const QStringList hashes(10, QStringLiteral("#"));
-        QCOMPARE(GridRow(f, 0), hashes);
-        QCOMPARE(GridRow(f, 1), hashes);
+        QCOMPARE(f->GroupBox1->isHidden(), game != 4);
+        QCOMPARE(f->GroupBox5->isHidden(), game != 5);
+        QCOMPARE(f->Label4->caption(), heading);
+        QCOMPARE(f->GroupBox2->caption(), strip);
+        QCOMPARE(f->GroupBox3->caption(), grid);
+        QCOMPARE(f->Label3->caption(), QString::number(balance));
+        QCOMPARE(GridRow(f, 0), header);
+        QCOMPARE(GridRow(f, 1), counts);
     }
 
     // Pressing either playable game shows the unchanged balance again.
@@ -296,40 +343,86 @@ private slots:
         QCOMPARE(f->Button8->cursor().shape(), Qt::ArrowCursor);
     }
 
-    // Clicks and keys that reach Losuj during the pause are dropped, not
-    // played as another round afterwards; the same input outside the pause
-    // does play one.
+    // Clicks and keys given during the pause are dropped, whatever they are
+    // given to, not played afterwards; the same input outside the pause does
+    // what it always does.
     void inputDuringPauseIsDropped_data()
     {
-        QTest::addColumn<bool>("byKey");
-        QTest::newRow("double click") << false;
-        QTest::newRow("space key") << true;
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QString>("afterPause");   // what the player sees once the pause is over
+        QTest::addColumn<QString>("afterInput");   // and once the same input is given again
+        // rounds played, numbers ticked, game chosen, stake, farewell boxes
+        QTest::newRow("Losuj, double click") << 4 << QStringList{"Losuj click", "Losuj click"}
+            << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
+            << "rounds 2, ticked 0, game 1, stake 10, farewell 0";
+        QTest::newRow("Losuj, space key") << 4 << QStringList{"Losuj space"}
+            << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
+            << "rounds 2, ticked 0, game 1, stake 10, farewell 0";
+        QTest::newRow("a box of the board") << 5 << QStringList{"box 12"}
+            << "rounds 1, ticked 1, game 2, stake 10, farewell 0"
+            << "rounds 1, ticked 2, game 2, stake 10, farewell 0";
+        QTest::newRow("a game button") << 4 << QStringList{"Lucky 10 button"}
+            << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
+            << "rounds 1, ticked 0, game 2, stake 10, farewell 0";
+        QTest::newRow("Konec") << 4 << QStringList{"Konec"}
+            << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
+            << "rounds 1, ticked 0, game 1, stake 10, farewell 1";
+        QTest::newRow("the stake's up arrow") << 4 << QStringList{"stake up arrow"}
+            << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
+            << "rounds 1, ticked 0, game 1, stake 20, farewell 0";
+        // In "1 : 10", where Losuj stays enabled through the round.
+        QTest::newRow("Alt+L") << 4 << QStringList{"Alt+L"}
+            << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
+            << "rounds 2, ticked 0, game 1, stake 10, farewell 0";
     }
     void inputDuringPauseIsDropped()
     {
-        QFETCH(bool, byKey);
+        QFETCH(int, game);
+        QFETCH(QStringList, input);
+        QFETCH(QString, afterPause);
+        QFETCH(QString, afterInput);
         Session s;
         TForm1 *f = s.main();
-        f->Button4->click();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        GameButton(f, game)->click();
+        if (game == 5)
+            ClickBox(f, 3);
+        BoxAnswerer watcher;
+        const auto seen = [&] {
+            int farewells = 0;
+            for (const BoxAnswerer::Box &box : watcher.boxes)
+                farewells += box.title == QLatin1String("Konec hry");
+            return QStringLiteral("rounds %1, ticked %2, game %3, stake %4, farewell %5")
+                .arg(GameState.vyh + GameState.proh)
+                .arg(GameState.pocet)
+                .arg(GameState.hra)
+                .arg(f->CSpinEdit1->value())
+                .arg(farewells);
+        };
         ScriptRandom({1, 2, 3, 4});
         bool posted = false;
         SetPauseSleep([&](int) {
             if (posted)
                 return;
             posted = true;
-            PostClick(f->Button8, byKey);
-            if (!byKey)
-                PostClick(f->Button8, byKey);
+            for (const QString &piece : input)
+                PostInput(f, piece);
         });
 
-        f->Button8->click();
+        QTest::mouseClick(f->Button8, Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(GameState.vyh + GameState.proh, 1);
+        QVERIFY(posted);
+        // Alt+L, let through, shows Losuj pressed and plays when it lets it
+        // go, a moment later.
+        QTRY_VERIFY(!f->Button8->isDown());
+        QCOMPARE(seen(), afterPause);
 
-        // The same input given after the pause is a real request.
-        PostClick(f->Button8, byKey);
-        QCoreApplication::processEvents();
-        QCOMPARE(GameState.vyh + GameState.proh, 2);
+        // The same input given after the pause is handled; of a double click
+        // the first click, since the second would fall into the next pause.
+        PostInput(f, input.first());
+        QTRY_COMPARE(seen(), afterInput);
     }
 
     // The real pause holds the draw request for half a second.

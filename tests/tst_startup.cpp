@@ -16,6 +16,7 @@
 #include "toolkit/pause.h"
 #include "toolkit/spinedit.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,7 +86,8 @@ private slots:
     void konecSaysGoodbyeOnceAndEndsWithZero();
     void closingTheWindowEndsAtOnceWithoutBox();
     void lowBalanceEndsAfterTheRoundIsSettled();
-    void lowBalanceWithoutPlayableGameEndsWithoutRound();
+    void lowBalanceEndsTheGameWhateverIsChosen_data();
+    void lowBalanceEndsTheGameWhateverIsChosen();
     void everySessionStartsAfresh();
     void commandLineChangesNothing();
 };
@@ -150,25 +152,67 @@ void StartupTest::lowBalanceEndsAfterTheRoundIsSettled()
     QVERIFY(secondDrawMs >= 500);   // the pause after a round
 }
 
-void StartupTest::lowBalanceWithoutPlayableGameEndsWithoutRound()
+void StartupTest::lowBalanceEndsTheGameWhateverIsChosen_data()
 {
-    // With "Sportka" chosen and a balance below 10 the farewell shows and the
-    // program ends without a round.
+    QTest::addColumn<int>("game");          // the game button pressed last
+    QTest::addColumn<int>("ticked");        // numbers ticked, 1 to n
+    QTest::addColumn<QStringList>("boxes"); // the titles of the boxes the player sees
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<QString>("balance");   // shown when the program ends
+
+    const QString farewell = QStringLiteral("Konec hry");
+    // With "Sportka" chosen the farewell shows and no round is played.
+    QTest::newRow("Sportka") << 6 << 0 << QStringList{QStringLiteral("Sportka"), farewell} << 0 << "5";
+    // In "Šťastných 10" the round is still played and settled: the stake of
+    // 10 is taken and nothing is paid.
+    QTest::newRow("Šťastných 10, 3 ticked") << 5 << 3 << QStringList{farewell} << 1 << "-5";
+    // Ten ticked and no hit: the stake comes back.
+    QTest::newRow("Šťastných 10, 10 ticked") << 5 << 10 << QStringList{farewell} << 1 << "5";
+    // A tick count the round refuses: the farewell alone, no warning after it.
+    QTest::newRow("Šťastných 10, nothing ticked") << 5 << 0 << QStringList{farewell} << 0 << "5";
+    QTest::newRow("Šťastných 10, 11 ticked") << 5 << 11 << QStringList{farewell} << 0 << "5";
+}
+
+void StartupTest::lowBalanceEndsTheGameWhateverIsChosen()
+{
+    // A draw requested with a balance below 10 shows the farewell and the
+    // program ends with status 0, whatever game is chosen and ticked.
+    QFETCH(int, game);
+    QFETCH(int, ticked);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, rounds);
+    QFETCH(QString, balance);
     Run run;
-    int rounds = -1;
+    int played = -1;
+    QString shown;
     run.play = [&] {
-        Form1->Button4->click();
-        Form1->Button6->click();   // its box is answered by the watcher
         GameState.konto = 5;
+        GameState.zisk = 5;
+        Form1->Button4->click();   // shows the balance
+        if (game == 5) {
+            Form1->Button5->click();
+            for (int n = 1; n <= ticked; ++n)
+                Form1->CheckBox(n)->setChecked(true);
+        } else {
+            Form1->findChild<QPushButton *>(QStringLiteral("Button%1").arg(game))->click();
+        }
+        // A draw of 41 to 60, none of them ticked.
+        std::vector<int> draw;
+        for (int n = 41; n <= 60; ++n)
+            draw.push_back(n - 1);
+        ScriptRandom(draw);
         Form1->Button8->click();
-        rounds = GameState.vyh + GameState.proh;
+        played = GameState.vyh + GameState.proh;
+        shown = Form1->Label3->caption();
     };
     run.start();
     QCOMPARE(run.status, 0);
-    QCOMPARE(rounds, 0);
-    QCOMPARE(run.boxes.size(), 2);
-    QCOMPARE(run.boxes.at(0).title, QStringLiteral("Sportka"));
-    QCOMPARE(run.boxes.at(1).title, QStringLiteral("Konec hry"));
+    QCOMPARE(played, rounds);
+    QCOMPARE(shown, balance);
+    QStringList titles;
+    for (const BoxAnswerer::Box &box : run.boxes)
+        titles << box.title;
+    QCOMPARE(titles, boxes);
 }
 
 void StartupTest::everySessionStartsAfresh()

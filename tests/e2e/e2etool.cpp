@@ -36,10 +36,8 @@
 // answer may be wrong because a window went away while it was read, 2 on
 // wrong use or when the display cannot be reached.
 
-#include "rules/payout.h"
-#include "windows/prizetablepicture.h"
-
 #include <QImage>
+#include <QRect>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -114,10 +112,36 @@ int Close(const char *windowText)
     return 0;
 }
 
+// The prize table as the player is to see it, written here from the table
+// itself, not from the code that draws it: the cells' columns by ticked
+// numbers (x from, to) and rows by hits (y from, to) on the picture, and the
+// multiplier each cell shows, 0 where it pays nothing.
+const int kCellColumns[11][2] = {{0, 0}, {462, 487}, {436, 461}, {404, 435}, {372, 403}, {332, 371},
+                                 {293, 331}, {243, 292}, {185, 242}, {128, 184}, {64, 127}};
+const int kCellRows[11][2] = {{208, 225}, {191, 207}, {174, 190}, {157, 173}, {141, 156}, {124, 140},
+                              {107, 123}, {90, 106}, {73, 89}, {56, 72}, {39, 55}};
+// By hits 0..10 down, ticked numbers 1..10 across.
+const int kCellAmounts[11][10] = {
+    {0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
+    {2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 8, 2, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 16, 8, 2, 1, 0, 0, 0, 0},
+    {0, 0, 0, 50, 16, 2, 2, 1, 0, 0},
+    {0, 0, 0, 0, 200, 20, 10, 4, 3, 3},
+    {0, 0, 0, 0, 0, 600, 100, 40, 20, 10},
+    {0, 0, 0, 0, 0, 0, 4000, 400, 200, 20},
+    {0, 0, 0, 0, 0, 0, 0, 20000, 2000, 500},
+    {0, 0, 0, 0, 0, 0, 0, 0, 50000, 10000},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 200000},
+};
+// The fill of a cell that pays and of one that pays nothing.
+const QRgb kPaysFill = qRgb(0, 174, 0);
+const QRgb kNothingFill = qRgb(255, 51, 51);
+
 // Each cell must be filled with its colour: the colour for "pays" where the
-// payout table pays and the colour for "nothing" elsewhere. The digits cover
-// part of a cell, so at least half of it must show the fill, and no pixel may
-// show the other fill.
+// table pays and the colour for "nothing" elsewhere. The digits cover part of
+// a cell, so at least half of it must show the fill, and no pixel may show
+// the other fill.
 int PrizeCells(const char *shotPath, int left, int top)
 {
     const QImage shot(QString::fromLocal8Bit(shotPath));
@@ -126,12 +150,15 @@ int PrizeCells(const char *shotPath, int left, int top)
         return 2;
     }
     int bad = 0;
-    for (int hits = 0; hits <= kMaxTicked; ++hits) {
-        for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
-            const bool pays = Lucky10Multiplier(hits, ticked) > 0;
-            const QRgb want = (pays ? kPrizePaysColor : kPrizeNothingColor).rgb();
-            const QRgb other = (pays ? kPrizeNothingColor : kPrizePaysColor).rgb();
-            const QRect cell = PrizeTableCellRect(hits, ticked).translated(left, top);
+    for (int hits = 0; hits <= 10; ++hits) {
+        for (int ticked = 1; ticked <= 10; ++ticked) {
+            const int amount = kCellAmounts[hits][ticked - 1];
+            const bool pays = amount > 0;
+            const QRgb want = pays ? kPaysFill : kNothingFill;
+            const QRgb other = pays ? kNothingFill : kPaysFill;
+            const QRect cell = QRect(QPoint(kCellColumns[ticked][0], kCellRows[hits][0]),
+                                     QPoint(kCellColumns[ticked][1], kCellRows[hits][1]))
+                                   .translated(left, top);
             int wanted = 0;
             int wrong = 0;
             for (int y = cell.top(); y <= cell.bottom(); ++y) {
@@ -146,8 +173,8 @@ int PrizeCells(const char *shotPath, int left, int top)
             const int area = cell.width() * cell.height();
             if (2 * wanted < area || wrong > 0) {
                 ++bad;
-                std::printf("hits %d ticked %d: expected %s fill, %d of %d pixels have it, %d the other fill\n",
-                            hits, ticked, pays ? "the pays" : "the nothing", wanted, area, wrong);
+                std::printf("hits %d ticked %d (%dx): expected %s fill, %d of %d pixels have it, %d the other fill\n",
+                            hits, ticked, amount, pays ? "the pays" : "the nothing", wanted, area, wrong);
             }
         }
     }
@@ -155,7 +182,7 @@ int PrizeCells(const char *shotPath, int left, int top)
         std::printf("%d of 110 cells wrong\n", bad);
         return 1;
     }
-    std::printf("110 cells as the payout table says\n");
+    std::printf("110 cells as the prize table says\n");
     return 0;
 }
 

@@ -5,7 +5,8 @@
 # "Šťastných 10": numbers ticked on the board are counted beside it; a draw
 # fills all twenty slots of the strip, hits in green and the other numbers in
 # red and grey by the colour phase; a double click on Losuj plays one round,
-# since the second click comes during the pause after the draw and is dropped.
+# since the second click comes during the pause after the draw and is dropped,
+# as is a click on a box of the board then.
 source "$(dirname "$0")/lib.sh"
 
 readonly TICKED=(5 27 64)
@@ -34,10 +35,14 @@ for n in "${TICKED[@]}"; do
         fail "the count after ticking $n is not shown in grey"
 done
 
-log "double click on Losuj"
+count_ticked=$(main_signature "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H)
+
+log "double click on Losuj, then a click on box 40 during the pause"
 wait_until "Losuj enabled" losuj_enabled
+read -r box_x box_y < <(board_point 40)
 # shellcheck disable=SC2086
-xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* })) click --repeat 2 --delay 80 1
+xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* })) click --repeat 2 --delay 80 1 \
+    sleep 0.08 mousemove $((MAIN_X + box_x)) $((MAIN_Y + box_y)) click --delay 1 1
 strip_filled()
 {
     grab strip
@@ -74,6 +79,8 @@ for slot in $(seq 20); do
             fail "even strip slot $slot is not grey (red $red grey $grey): not the first round's colours, two rounds played?"
     fi
 done
+[ "$(main_signature "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H)" = "$count_ticked" ] ||
+    fail "the count of ticked numbers changed: the click on box 40 during the pause was handled"
 [ "$hits" -le "${#TICKED[@]}" ] || fail "$hits hits shown in green, but only ${#TICKED[@]} numbers are ticked"
 log "$hits of ${#TICKED[@]} ticked numbers drawn"
 [ "$(main_count "$SHOT" $BIG_X $BIG_Y $BIG_W $BIG_H "$IS_RED")" -gt 20 ] ||

@@ -4,7 +4,8 @@
 
 # "1 : 10" played for a few rounds: each request of Losuj writes one red digit
 # into the next slot of the strip and shows the digit big, the slots not yet
-# reached keep their start-up look, and the window goes on answering.
+# reached keep their start-up look, and the window goes on answering. Keys
+# and clicks given during the pause after a round are dropped.
 source "$(dirname "$0")/lib.sh"
 
 readonly ROUNDS=3
@@ -22,12 +23,20 @@ click_main $BTN_ONEINTEN
 digits_shown() { grab panel && [ "$(main_count "$SHOT" 18 24 89 169 "$NOT_NAVY")" -gt 200 ]; }
 wait_until "1 : 10 panel" digits_shown
 
+# Given 80 ms after the click on Losuj, during the pause after its round:
+# Alt+L, Space on Losuj (the click gave it the focus) and a click on
+# "Šťastných 10". Each is dropped: no second round, no other panel.
+readonly DURING_PAUSE=("key alt+l" "key space"
+    "mousemove $((MAIN_X + ${BTN_LUCKY10% *})) $((MAIN_Y + ${BTN_LUCKY10#* })) click --delay 1 1")
+readonly DURING_PAUSE_NAME=("Alt+L" "Space" "a click on Šťastných 10")
 slot_red() { grab round && read_strip "$SHOT" && [ "${RED[$1]}" -gt 0 ]; }
 for round in $(seq "$ROUNDS"); do
-    log "round $round"
+    log "round $round, then ${DURING_PAUSE_NAME[round - 1]} during the pause"
     # Any pause of the previous round is over (settle saw to it), so this one
     # click is handled.
-    click_main $BTN_LOSUJ
+    # shellcheck disable=SC2086
+    xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* })) click --delay 1 1 \
+        sleep 0.08 ${DURING_PAUSE[round - 1]}
     wait_until "red digit in strip slot $round" slot_red "$round"
     settle
 done
@@ -42,6 +51,9 @@ for slot in $(seq $((ROUNDS + 1)) 20); do
     [ "${HASH[slot]}" = "${START_HASH[slot]}" ] ||
         fail "strip slot $slot changed after $ROUNDS rounds: more rounds than requests"
 done
+# The board of "Šťastných 10" would reach right of the narrow "1 : 10" panel.
+[ "$(main_count "$SHOT" 130 24 260 160 "$NOT_NAVY")" -eq 0 ] ||
+    fail "another panel beside the 1 : 10 panel: the click on Šťastných 10 during the pause was handled"
 [ "$(main_count "$SHOT" $BIG_X $BIG_Y $BIG_W $BIG_H "$IS_RED")" -gt 20 ] ||
     fail "the big number shows no red digit after the rounds"
 [ "$(main_signature "$SHOT" $BIG_X $BIG_Y $BIG_W $BIG_H)" != "$(main_signature "$startup" $BIG_X $BIG_Y $BIG_W $BIG_H)" ] ||

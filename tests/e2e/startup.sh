@@ -4,8 +4,8 @@
 
 # Start-up and the two ways to end: the main window comes up alone, in its
 # place and size, on navy; "Konec" says goodbye in a box and ends the program
-# once the box is answered; the close request of a window frame ends it at
-# once, without the box. Both ends have exit status 0. Started from a
+# once the box is answered, by OK, Esc or its close box; the close request of
+# a window frame ends it at once, without the box. Both ends have exit status 0. Started from a
 # terminal without any locale set, the game writes nothing to it.
 source "$(dirname "$0")/lib.sh"
 unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC
@@ -21,15 +21,27 @@ wait_main_painted
 [ "$(main_pixel "$SHOT" 300 150)" = "0 0 128" ] || fail "client 300,150 is $(main_pixel "$SHOT" 300 150), not navy"
 [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) visible windows at start-up, expected the main window alone"
 
-log "Konec: the farewell box, then the end"
-click_main $BTN_KONEC
-wait_window '^Konec hry$'
-box=$WIN
-game_running || fail "the game ended before the farewell box was answered"
-wait_until "focus on the farewell box" has_focus "$box"
-key Return
-wait_game_exit
-[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after Konec, expected 0"
+# The farewell box answered by Enter on its OK, by Esc or by the close
+# request of its frame: each ends the game.
+for answer in Return Escape close; do
+    if [ "$answer" != Return ]; then
+        start_game
+        wait_main_painted
+    fi
+    log "Konec: the farewell box, answered by $answer, then the end"
+    click_main $BTN_KONEC
+    wait_window '^Konec hry$'
+    box=$WIN
+    game_running || fail "the game ended before the farewell box was answered"
+    wait_until "focus on the farewell box" has_focus "$box"
+    if [ "$answer" = close ]; then
+        close_window "$box"
+    else
+        key "$answer"
+    fi
+    wait_game_exit
+    [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after Konec and $answer, expected 0"
+done
 
 log "the close request of the frame: the end at once, no box"
 start_game

@@ -175,6 +175,37 @@ press()
     esac
 }
 
+# The window manager hands the keyboard back to the main window once a
+# window above it has gone.
+main_has_keyboard() { wait_until "focus back on the main window" has_focus "$MAIN_WIN"; }
+# close_about: a click on a bare part of the about window, which closes it.
+close_about()
+{
+    window_shown '^techinfo$' || return 0
+    window_geometry "$WIN"
+    click_at $((WX + 300)) $((WY + 200))
+    wait_window_gone '^techinfo$'
+    main_has_keyboard
+}
+# answer_box REGEX: Enter on the box just seen (WIN), once it has the
+# keyboard, which closes it.
+answer_box()
+{
+    local box=$WIN
+    wait_until "focus on the box /$1/" has_focus "$box"
+    key Return
+    wait_window_gone "$1"
+    main_has_keyboard
+}
+# The window manager gives the keyboard back to the main window when the
+# about window or a message box goes, and there the focus is where it was:
+# the same key does the same again.
+log "keyboard: the focus after the about window and a box"
+press "Enter on techinfo" 'window ^techinfo$' Return
+close_about
+press "Enter on techinfo again, after the about window" 'window ^techinfo$' Return
+close_about
+
 log "keyboard: 1 : 10"
 press "Tab from techinfo, Space on 1 : 10" 'panel oneinten' Tab space
 press "Space right after choosing 1 : 10" round space
@@ -185,6 +216,12 @@ press "Shift+Tab four times from Losuj, Space on Šťastných 10" 'panel lucky10
 press "Tab from Losuj to box 1, Space" 'box 1' Tab space
 press "Shift+Tab from box 1 to Losuj, Space" round shift+Tab space
 press "Space after a round of Šťastných 10" round space
+# Left on Losuj goes back to the stake as Shift+Tab does, on to Keno, and
+# Left on Keno back to Sportka.
+press "Left from Losuj, Shift+Tab, Left to Sportka, Space" 'window ^Sportka$' Left shift+Tab Left space
+answer_box '^Sportka$'
+press "Space on Sportka again, after its box" 'window ^Sportka$' space
+answer_box '^Sportka$'
 
 close_window "$MAIN_WIN"
 wait_game_exit

@@ -40,23 +40,24 @@ bool BoxAnswerer::eventFilter(QObject *watched, QEvent *event)
 
 void BoxAnswerer::answer(QWidget *window)
 {
+    auto *box = qobject_cast<QMessageBox *>(window);
+    if (box)
+        records_.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget(), box->windowModality(),
+                         box->objectName()});
     QPointer<QWidget> up(window);
     if (onModal)
         onModal(window);
+    // What onModal answered itself is not answered again.
     if (!up || !up->isVisible())
         return;
-    if (auto *box = qobject_cast<QMessageBox *>(window)) {
-        records_.append({box->windowTitle(), box->text(), box->icon(), box->parentWidget(), box->windowModality(),
-                      box->objectName()});
-        if (answerBox)
-            answerBox(box);
-        else
-            box->button(QMessageBox::Ok)->click();
-    } else if (answerWindow) {
+    if (box && answerBox)
+        answerBox(box);
+    else if (box)
+        box->button(QMessageBox::Ok)->click();
+    else if (answerWindow)
         answerWindow(window);
-    } else {
+    else
         window->close();
-    }
 }
 
 void AnswerBoxesUntilTheEnd(QList<BoxAnswerer::Box> &boxes)

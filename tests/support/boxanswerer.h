@@ -36,7 +36,7 @@ public:
     // The message boxes seen, in order (unless recorded elsewhere).
     QList<Box> boxes;
     // Called with each modal window while it is up, before it is answered,
-    // to look at it or to act meanwhile.
+    // to look at it or to act meanwhile; a window it closes is left so.
     std::function<void(QWidget *)> onModal;
     // Answers a message box; by default a click on OK.
     std::function<void(QMessageBox *)> answerBox;
