@@ -106,8 +106,8 @@ private slots:
     void controlsReadWithRoleAndName();
     void prizeTablePictureReadsThePayouts();
     void statesFollowTheControls();
-    void tickedCountTellsWhatItsColourShows_data();
-    void tickedCountTellsWhatItsColourShows();
+    void tickedCountTellsWhatItsColorShows_data();
+    void tickedCountTellsWhatItsColorShows();
     void digitGridIsATableOfDigitsAndCounts();
     void stripTellsHitsOfTheLastLucky10Round();
     void messageBoxReadsAsAlertWithItsText_data();
@@ -237,7 +237,7 @@ void AccessibilityTest::statesFollowTheControls()
     QVERIFY(Accessible(f->Image8)->state().invisible);
 }
 
-void AccessibilityTest::tickedCountTellsWhatItsColourShows_data()
+void AccessibilityTest::tickedCountTellsWhatItsColorShows_data()
 {
     QTest::addColumn<int>("ticked");
     QTest::addColumn<int>("unticked");
@@ -248,7 +248,7 @@ void AccessibilityTest::tickedCountTellsWhatItsColourShows_data()
     QTest::newRow("none left") << 2 << 2 << true;
 }
 
-void AccessibilityTest::tickedCountTellsWhatItsColourShows()
+void AccessibilityTest::tickedCountTellsWhatItsColorShows()
 {
     QFETCH(int, ticked);
     QFETCH(int, unticked);

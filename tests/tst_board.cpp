@@ -43,7 +43,7 @@ struct BoardRecord
     int pocet;
     std::vector<int> tipy;
     QString caption;
-    QColor colour;
+    QColor color;
     std::vector<bool> ticked;
 
     static BoardRecord Now()
@@ -56,7 +56,7 @@ struct BoardRecord
     }
     bool operator==(const BoardRecord &o) const
     {
-        return pocet == o.pocet && tipy == o.tipy && caption == o.caption && colour == o.colour
+        return pocet == o.pocet && tipy == o.tipy && caption == o.caption && color == o.color
                && ticked == o.ticked;
     }
 };
@@ -70,13 +70,13 @@ std::vector<int> StartSlots()
 }
 
 // The pixels of a control, as painted now, that have exactly this colour.
-int InkOf(QWidget *control, const QColor &colour)
+int InkOf(QWidget *control, const QColor &color)
 {
     const QImage painted = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int count = 0;
     for (int y = 0; y < painted.height(); ++y)
         for (int x = 0; x < painted.width(); ++x)
-            count += painted.pixelColor(x, y) == colour;
+            count += painted.pixelColor(x, y) == color;
     return count;
 }
 
@@ -131,7 +131,7 @@ private slots:
     }
 
     // The count is red above ten and at zero, the border grey from one to ten, in both directions.
-    void countColourAroundTheLimit()
+    void countColorAroundTheLimit()
     {
         for (int n = 1; n <= 11; ++n) {
             Form1->CheckBox(n * 7)->setChecked(true);
@@ -148,7 +148,7 @@ private slots:
 
     // The count is painted in the colour that goes with it: the border
     // grey for one to ten ticked, red for none.
-    void countIsPaintedInItsColour()
+    void countIsPaintedInItsColor()
     {
         Form1->CheckBox(3)->setChecked(true);
         QCOMPARE(Form1->Label33->caption(), QStringLiteral("1"));

@@ -153,12 +153,12 @@ QRect InkOf(const QImage &image, const QRect &area, bool (*test)(QRgb))
 }
 
 // Pixels of `area` that are not `colour`, listed for a failure message.
-QString Strays(const QImage &image, const QRect &area, QRgb colour)
+QString Strays(const QImage &image, const QRect &area, QRgb color)
 {
     QStringList strays;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != colour && strays.size() < 5)
+            if (image.pixel(x, y) != color && strays.size() < 5)
                 strays << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(QColor(image.pixel(x, y)).name());
     return strays.join(QStringLiteral(", "));
 }
@@ -294,9 +294,9 @@ void HiDpiTest::prizeTableCellsDoubledInPlace()
     const bool pays = kPays.at(hits).count(ticked) > 0;
     // The cell's colour reaches exactly to the device pixels of its edges;
     // the text keeps clear of them.
-    const QRgb colour = pays ? kGreen : kRed;
+    const QRgb color = pays ? kGreen : kRed;
     for (const QRect &edge : Ring(device))
-        QVERIFY2(Strays(picture, edge, colour).isEmpty(), qPrintable(Strays(picture, edge, colour)));
+        QVERIFY2(Strays(picture, edge, color).isEmpty(), qPrintable(Strays(picture, edge, color)));
     if (!pays) {
         QVERIFY2(Strays(picture, device, kRed).isEmpty(), qPrintable(Strays(picture, device, kRed)));
         return;
@@ -316,7 +316,7 @@ void HiDpiTest::prizeTableMarginsDoubled_data()
     // White areas in the window's pixels, as at 100 %, and the green header
     // row and column.
     QTest::addColumn<QRect>("area");
-    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<QRgb>("color");
     QTest::newRow("corner") << QRect(QPoint(34, 22), QPoint(63, 38)) << kWhite;
     QTest::newRow("right margin") << QRect(QPoint(488, 0), QPoint(490, 228)) << kWhite;
     QTest::newRow("bottom margin") << QRect(QPoint(0, 226), QPoint(490, 228)) << kWhite;
@@ -332,9 +332,9 @@ void HiDpiTest::prizeTableMarginsDoubled_data()
 void HiDpiTest::prizeTableMarginsDoubled()
 {
     QFETCH(QRect, area);
-    QFETCH(QRgb, colour);
+    QFETCH(QRgb, color);
     static const QImage picture = DrawPrizeTablePicture(2.0);
-    const QString strays = Strays(picture, Doubled(area), colour);
+    const QString strays = Strays(picture, Doubled(area), color);
     QVERIFY2(strays.isEmpty(), qPrintable(strays));
 }
 

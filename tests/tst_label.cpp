@@ -75,8 +75,8 @@ private slots:
     void everyBalanceShowsWhole_data();
     void everyBalanceShowsWhole();
     void anchoredLabelEndsAtItsRightEdge();
-    void ownColourLooksLikeQLabel_data();
-    void ownColourLooksLikeQLabel();
+    void ownColorLooksLikeQLabel_data();
+    void ownColorLooksLikeQLabel();
 };
 
 void LabelTest::wholeTextShowsAsCaptionsAndFontChange_data()
@@ -176,18 +176,18 @@ void LabelTest::anchoredLabelEndsAtItsRightEdge()
     }
 }
 
-void LabelTest::ownColourLooksLikeQLabel_data()
+void LabelTest::ownColorLooksLikeQLabel_data()
 {
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("color");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("red") << QColor(255, 0, 0) << true;
     QTest::newRow("green") << QColor(0, 128, 0) << true;
     QTest::newRow("silver, disabled") << QColor(192, 192, 192) << false;
 }
 
-void LabelTest::ownColourLooksLikeQLabel()
+void LabelTest::ownColorLooksLikeQLabel()
 {
-    QFETCH(QColor, colour);
+    QFETCH(QColor, color);
     QFETCH(bool, enabled);
     const QString text = QStringLiteral("Šťastných 10: 45");
     QWidget window;
@@ -199,17 +199,17 @@ void LabelTest::ownColourLooksLikeQLabel()
 
     TLabel label(QStringLiteral("Label1"), &window, {4, 4}, QString(), Verdana(15), Qt::black);
     label.setFontColor(Qt::blue);   // changed twice: only the last colour counts
-    label.setFontColor(colour);
+    label.setFontColor(color);
     label.setCaption(text);
     label.setEnabled(enabled);
-    QCOMPARE(label.fontColor(), colour);
+    QCOMPARE(label.fontColor(), color);
 
     QLabel plain(text, &window);
     plain.setTextFormat(Qt::PlainText);
     plain.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     plain.setFont(Verdana(15));
     QPalette pal = plain.palette();
-    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::WindowText, color);
     plain.setPalette(pal);
     window.show();
     plain.setGeometry(QRect(QPoint(4, 44), label.size()));
@@ -220,11 +220,11 @@ void LabelTest::ownColourLooksLikeQLabel()
     const QImage expected = shot.copy(plain.geometry());
     QCOMPARE(own, expected);
     // The text is there in that colour, not an empty area on both sides.
-    bool coloured = false;
-    for (int y = 0; y < own.height() && !coloured; ++y)
-        for (int x = 0; x < own.width() && !coloured; ++x)
-            coloured = QColor(own.pixel(x, y)) == colour;
-    QVERIFY(coloured || !enabled);
+    bool colored = false;
+    for (int y = 0; y < own.height() && !colored; ++y)
+        for (int x = 0; x < own.width() && !colored; ++x)
+            colored = QColor(own.pixel(x, y)) == color;
+    QVERIFY(colored || !enabled);
 }
 
 int main(int argc, char **argv)

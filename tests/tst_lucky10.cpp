@@ -56,7 +56,7 @@ struct Snapshot
 {
     TGameState state;
     QStringList strip;
-    QList<QColor> stripColours;
+    QList<QColor> stripColors;
     QStringList labels;
     QList<bool> hidden;
     QStringList grid;
@@ -66,7 +66,7 @@ struct Snapshot
         Snapshot s{GameState, {}, {}, {}, {}, {}};
         for (int p = 1; p <= kDrawnNumbers; ++p) {
             s.strip << Form1->StripLabel(p)->caption();
-            s.stripColours << Form1->StripLabel(p)->fontColor();
+            s.stripColors << Form1->StripLabel(p)->fontColor();
         }
         for (TLabel *label : {Form1->Label3, Form1->Label5, Form1->Label27, Form1->Label28, Form1->Label30,
                              Form1->Label35})
@@ -157,7 +157,7 @@ private slots:
         const Snapshot after = Snapshot::Now();
         QVERIFY(SameState(after.state, before.state));
         QCOMPARE(after.strip, before.strip);
-        QCOMPARE(after.stripColours, before.stripColours);
+        QCOMPARE(after.stripColors, before.stripColors);
         QCOMPARE(after.labels, before.labels);
         QCOMPARE(after.hidden, before.hidden);
         QCOMPARE(NextRandom(), 12);   // nothing was drawn

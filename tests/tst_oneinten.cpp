@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<QString>("digit");
         QTest::addColumn<int>("konto");
         QTest::addColumn<QString>("profit");
-        QTest::addColumn<QColor>("profitColour");
+        QTest::addColumn<QColor>("profitColor");
         QTest::addColumn<int>("vyh");
         QTest::addColumn<int>("proh");
         QTest::addColumn<int>("mood");
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, digit);
         QFETCH(int, konto);
         QFETCH(QString, profit);
-        QFETCH(QColor, profitColour);
+        QFETCH(QColor, profitColor);
         QFETCH(int, vyh);
         QFETCH(int, proh);
         QFETCH(int, mood);
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(GameState.zisk, konto);
         QCOMPARE(f->Label3->caption(), QString::number(konto));
         QCOMPARE(f->Label30->caption(), profit);
-        QCOMPARE(f->Label30->fontColor(), profitColour);
+        QCOMPARE(f->Label30->fontColor(), profitColor);
         QCOMPARE(GameState.vyh, vyh);
         QCOMPARE(GameState.proh, proh);
         QCOMPARE(f->Label27->caption(), QString::number(vyh));
@@ -132,7 +132,7 @@ private slots:
 
     // Each digit goes to the next of the 20 strip slots: red in the first
     // pass, light grey in the second, red again in the third.
-    void stripFillsRingAlternatingColour()
+    void stripFillsRingAlternatingColor()
     {
         Session s;
         TForm1 *f = s.main();
@@ -141,9 +141,9 @@ private slots:
             const int digit = round % 9;   // never the 9 bet on; a slot's next digit differs
             Play(f, digit);
             const int slot = (round - 1) % 20 + 1;
-            const QColor colour = ((round - 1) / 20) % 2 == 0 ? clRed : clActiveBorder;
+            const QColor color = ((round - 1) / 20) % 2 == 0 ? clRed : clActiveBorder;
             QCOMPARE(f->StripLabel(slot)->caption(), QString::number(digit));
-            QCOMPARE(f->StripLabel(slot)->fontColor(), colour);
+            QCOMPARE(f->StripLabel(slot)->fontColor(), color);
         }
         QCOMPARE(GameState.pozice, 2);
         QCOMPARE(GameState.barva, 0);

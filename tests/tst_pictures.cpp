@@ -29,7 +29,7 @@ private slots:
     void picturesDifferClearly();
     void iconHasBallInUpperRightOnly_data();
     void iconHasBallInUpperRightOnly();
-    void windowIconIsSixteenColoursWithHardEdges();
+    void windowIconIsSixteenColorsWithHardEdges();
     void themeIconsCentreTheBall_data();
     void themeIconsCentreTheBall();
     void iconDefaultsTo32AndOffersAllSizes();
@@ -105,24 +105,24 @@ void TestPictures::iconHasBallInUpperRightOnly()
     QCOMPARE(qAlpha(icon.pixel(left, 0)), 0);
 }
 
-void TestPictures::windowIconIsSixteenColoursWithHardEdges()
+void TestPictures::windowIconIsSixteenColorsWithHardEdges()
 {
     // The 32 x 32 window icon: every pixel either opaque or fully transparent,
     // at most 16 colours, among them the yellow ball, its white and silver
     // highlight, olive shading and the red rim.
     const QImage icon = DrawKulomatIcon(32);
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const QRgb pixel = icon.pixel(x, y);
             QVERIFY2(qAlpha(pixel) == 0 || qAlpha(pixel) == 255, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             if (qAlpha(pixel) == 255)
-                colours.insert(pixel);
+                colors.insert(pixel);
         }
     }
-    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY2(colors.size() <= 16, qPrintable(QString::number(colors.size())));
     for (QRgb expected : {qRgb(255, 255, 0), qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 0), qRgb(255, 0, 0)})
-        QVERIFY2(colours.contains(expected), qPrintable(QColor(expected).name()));
+        QVERIFY2(colors.contains(expected), qPrintable(QColor(expected).name()));
 }
 
 void TestPictures::themeIconsCentreTheBall_data()

@@ -187,8 +187,8 @@ private slots:
     void initTestCase();
     void hasTheLayoutSize();
     void everyCharacterHasADistinctShape();
-    void cellHasItsColourAndText_data();
-    void cellHasItsColourAndText();
+    void cellHasItsColorAndText_data();
+    void cellHasItsColorAndText();
     void cellsOutsideTheTableAreEmpty();
     void headersAreGreenWithCentredNumbers_data();
     void headersAreGreenWithCentredNumbers();
@@ -249,7 +249,7 @@ void TestPrizeTablePicture::everyCharacterHasADistinctShape()
     }
 }
 
-void TestPrizeTablePicture::cellHasItsColourAndText_data()
+void TestPrizeTablePicture::cellHasItsColorAndText_data()
 {
     QTest::addColumn<QRect>("cell");
     QTest::addColumn<QString>("text");
@@ -264,20 +264,20 @@ void TestPrizeTablePicture::cellHasItsColourAndText_data()
 // multiplier and "x" in black digits 10 pixels high, ending two pixels short
 // of its right edge, each digit 7 pixels after the one before and the
 // thousands blank 5 more.
-void TestPrizeTablePicture::cellHasItsColourAndText()
+void TestPrizeTablePicture::cellHasItsColorAndText()
 {
     QFETCH(QRect, cell);
     QFETCH(QString, text);
 
-    const QRgb colour = text.isEmpty() ? kNothingRed : kPaysGreen;
+    const QRgb color = text.isEmpty() ? kNothingRed : kPaysGreen;
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
         for (int x = cell.left(); x <= cell.right(); ++x) {
             const QRgb pixel = picture.pixel(x, y);
-            if (pixel != colour && (text.isEmpty() || !IsDark(pixel))) {
+            if (pixel != color && (text.isEmpty() || !IsDark(pixel))) {
                 QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, not the cell's %4 or black ink")
                                      .arg(x)
                                      .arg(y)
-                                     .arg(QColor(pixel).name(), QColor(colour).name())));
+                                     .arg(QColor(pixel).name(), QColor(color).name())));
             }
         }
     }

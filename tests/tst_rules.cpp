@@ -339,12 +339,12 @@ private slots:
     // "1 : 10" writes red digits in phase 0 and light grey ones in phase 1.
     // After a Lucky-10 round hits are green and the rest alternate red and
     // border grey, odd positions red in phase 0.
-    void stripColours_data()
+    void stripColors_data()
     {
         QTest::addColumn<int>("position");   // 0 for a digit of "1 : 10"
         QTest::addColumn<bool>("hit");
         QTest::addColumn<int>("barva");
-        QTest::addColumn<StripInk>("colour");
+        QTest::addColumn<StripInk>("ink");
         QTest::newRow("1 : 10, phase 0") << 0 << false << 0 << StripInk::Red;
         QTest::newRow("1 : 10, phase 1") << 0 << false << 1 << StripInk::ActiveBorder;
         QTest::newRow("odd, phase 0") << 1 << false << 0 << StripInk::Red;
@@ -354,13 +354,13 @@ private slots:
         QTest::newRow("hit, odd, phase 0") << 1 << true << 0 << StripInk::Green;
         QTest::newRow("hit, even, phase 1") << 20 << true << 1 << StripInk::Green;
     }
-    void stripColours()
+    void stripColors()
     {
         QFETCH(int, position);
         QFETCH(bool, hit);
         QFETCH(int, barva);
-        QFETCH(StripInk, colour);
-        QCOMPARE(position == 0 ? OneInTenStripInk(barva) : Lucky10StripInk(position, hit, barva), colour);
+        QFETCH(StripInk, ink);
+        QCOMPARE(position == 0 ? OneInTenStripInk(barva) : Lucky10StripInk(position, hit, barva), ink);
     }
 
     // ---- "1 : 10" ----
@@ -423,7 +423,7 @@ private slots:
         QTest::addColumn<int>("sazka");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("digit");
-        QTest::addColumn<StripInk>("colour");
+        QTest::addColumn<StripInk>("ink");
         QTest::addColumn<bool>("won");
         QTest::addColumn<Mood>("mood");
         QTest::addColumn<int>("konto");
@@ -454,7 +454,7 @@ private slots:
         QFETCH(int, sazka);
         QFETCH(int, value);
         QFETCH(int, digit);
-        QFETCH(StripInk, colour);
+        QFETCH(StripInk, ink);
         QFETCH(bool, won);
         QFETCH(Mood, mood);
         QFETCH(int, konto);
@@ -471,7 +471,7 @@ private slots:
         const OneInTenRound round = DecideOneInTenRound(s, volba, sazka, [value] { return value; });
         QCOMPARE(round.tazene, digit);
         QCOMPARE(round.slot, pozice);
-        QCOMPARE(round.ink, colour);
+        QCOMPARE(round.ink, ink);
         QCOMPARE(round.count, 5);
         QCOMPARE(round.won, won);
         QCOMPARE(round.rounds, won ? wonBefore + 1 : lostBefore + 1);
@@ -558,13 +558,13 @@ private slots:
     // The strip's colours of a round follow its hits and the phase, which
     // the round then flips; a round that draws from the source leaves the
     // twentieth number drawn in tazene.
-    void lucky10RoundColoursTheStripAndFlipsThePhase_data()
+    void lucky10RoundColorsTheStripAndFlipsThePhase_data()
     {
         QTest::addColumn<int>("barva");
         QTest::newRow("phase 0") << 0;
         QTest::newRow("phase 1") << 1;
     }
-    void lucky10RoundColoursTheStripAndFlipsThePhase()
+    void lucky10RoundColorsTheStripAndFlipsThePhase()
     {
         QFETCH(int, barva);
         TGameState s = WithTicked({43, 44});

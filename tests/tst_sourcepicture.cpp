@@ -17,13 +17,13 @@ int CapTop(int line) { return 5 + kPitch * (line - 1); }
 int CellLeft(int line, int column) { return (line <= 6 ? -3 : 61) + kAdvance * column; }
 
 // Pixels of `colour` in the rectangle, clipped to the picture.
-int Count(const QImage &image, QRect rect, const QColor &colour)
+int Count(const QImage &image, QRect rect, const QColor &color)
 {
     rect &= image.rect();
     int n = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
-            n += image.pixel(x, y) == colour.rgb();
+            n += image.pixel(x, y) == color.rgb();
     return n;
 }
 

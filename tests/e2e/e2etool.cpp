@@ -195,12 +195,12 @@ int BoundingBox(const char *shotPath, int red, int green, int blue)
         std::fprintf(stderr, "e2etool: cannot read %s\n", shotPath);
         return 2;
     }
-    const QRgb colour = qRgb(red, green, blue);
+    const QRgb color = qRgb(red, green, blue);
     QRect box;
     for (int y = 0; y < shot.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
         for (int x = 0; x < shot.width(); ++x) {
-            if (line[x] == colour)
+            if (line[x] == color)
                 box |= QRect(x, y, 1, 1);
         }
     }
