@@ -4,8 +4,9 @@
 
 # "1 : 10" played for a few rounds: each request of Losuj writes one red digit
 # into the next slot of the strip and shows the digit big, the slots not yet
-# reached keep their start-up look, and the window goes on answering. Keys
-# and clicks given during the pause after a round are dropped.
+# reached keep their start-up look, the count of each drawn digit shows in
+# the grid below its digit, and the window goes on answering. Keys and clicks
+# given during the pause after a round are dropped.
 source "$(dirname "$0")/lib.sh"
 
 readonly ROUNDS=3
@@ -22,6 +23,10 @@ click_main $BTN_ONEINTEN
 # The digits of the radio group appear where only navy was.
 digits_shown() { grab panel && [ "$(main_count "$SHOT" 18 24 89 169 "$NOT_NAVY")" -gt 200 ]; }
 wait_until "1 : 10 panel" digits_shown
+chosen=$SHOT
+# The grid of counts lies at 15,306 in the window, ten cells of 20 x 20 a
+# row, one pixel between them; the counts are its second row.
+count_cell() { main_signature "$1" $((15 + 21 * $2)) 327 20 20; }
 
 # Given 80 ms after the click on Losuj, during the pause after its round:
 # Alt+L, Space on Losuj (the click gave it the focus) and a click on
@@ -56,6 +61,14 @@ done
     fail "another panel beside the 1 : 10 panel: the click on Šťastných 10 during the pause was handled"
 [ "$(main_count "$SHOT" $BIG_X $BIG_Y $BIG_W $BIG_H "$IS_RED")" -gt 20 ] ||
     fail "the big number shows no red digit after the rounds"
+# One to three digits came up: their cells of the counts row show their
+# counts on the screen instead of "#", the others are as before the rounds.
+counted=0
+for column in $(seq 0 9); do
+    [ "$(count_cell "$SHOT" "$column")" = "$(count_cell "$chosen" "$column")" ] || counted=$((counted + 1))
+done
+[ "$counted" -ge 1 ] && [ "$counted" -le "$ROUNDS" ] ||
+    fail "$counted cells of the counts row changed on the screen after $ROUNDS rounds, not 1 to $ROUNDS"
 [ "$(main_signature "$SHOT" $BIG_X $BIG_Y $BIG_W $BIG_H)" != "$(main_signature "$startup" $BIG_X $BIG_Y $BIG_W $BIG_H)" ] ||
     fail "the big number area is as at start-up"
 
