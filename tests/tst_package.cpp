@@ -11,10 +11,11 @@
 // AppStream metadata. Lintian, Debian's package checker, finds nothing to
 // complain about.
 
+#include "processrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,34 +24,14 @@
 
 namespace {
 
-struct Run
-{
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-    bool ok() const { return finished && exitCode == 0; }
-    QByteArray both() const { return out + err; }
-};
-
 // Runs a tool in the C locale, so that its output does not depend on the
 // caller's language. A make that runs the tests hands its job server down
 // in MAKEFLAGS; the package build is a make of its own, so that goes.
-Run RunTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000)
+ProcessRun RunTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000)
 {
-    Run run;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    for (const char *name : {"MAKEFLAGS", "MFLAGS", "MAKELEVEL"})
-        env.remove(QLatin1String(name));
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    run.finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return RunProcess(program, arguments,
+                      EnvironmentWith({{"LC_ALL", QStringLiteral("C.UTF-8")}}, {"MAKEFLAGS", "MFLAGS", "MAKELEVEL"}),
+                      timeoutMs);
 }
 
 // The files of the package, each with the mode dpkg-deb -c shows.
@@ -79,7 +60,7 @@ const PackagedFile kFiles[] = {
 // The lines of dpkg-deb --contents of a package.
 QStringList Contents(const QString &deb, QString *error)
 {
-    const Run contents = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--contents"), deb});
+    const ProcessRun contents = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--contents"), deb});
     if (!contents.ok())
         *error = QString::fromUtf8(contents.both());
     return QString::fromUtf8(contents.out).split(u'\n', Qt::SkipEmptyParts);
@@ -128,14 +109,14 @@ void TestPackage::initTestCase()
     for (const char *tool : {KULOMAT_MAKE, KULOMAT_DPKG, KULOMAT_DPKG_DEB, KULOMAT_FILE, KULOMAT_READELF})
         QVERIFY2(QFileInfo(QString::fromUtf8(tool)).isExecutable(),
                  "make, dpkg, dpkg-deb, file or readelf not found at configure time (make deps)");
-    const Run arch = RunTool(QStringLiteral(KULOMAT_DPKG), {QStringLiteral("--print-architecture")});
+    const ProcessRun arch = RunTool(QStringLiteral(KULOMAT_DPKG), {QStringLiteral("--print-architecture")});
     QVERIFY2(arch.ok(), arch.both().constData());
     m_arch = QString::fromUtf8(arch.out).trimmed();
 
     // `make package`, with the package build directory in the test's own.
     // A release build from nothing: minutes on a busy machine.
     m_out = m_work.filePath(QStringLiteral("out"));
-    const Run make = RunTool(QStringLiteral(KULOMAT_MAKE),
+    const ProcessRun make = RunTool(QStringLiteral(KULOMAT_MAKE),
                              {QStringLiteral("-C"), QStringLiteral(KULOMAT_SOURCE_DIR),
                               QStringLiteral("PKGBUILD=") + m_out, QStringLiteral("package")},
                              KULOMAT_PACKAGE_TIMEOUT_MS);
@@ -143,7 +124,7 @@ void TestPackage::initTestCase()
     m_deb = QDir(m_out).filePath(QStringLiteral("kulomat_0.7_%1.deb").arg(m_arch));
     QVERIFY2(QFileInfo(m_deb).isFile(), qPrintable(QDir(m_out).entryList(QDir::Files).join(u' ')));
 
-    const Run fields = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--field"), m_deb});
+    const ProcessRun fields = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--field"), m_deb});
     QVERIFY2(fields.ok(), fields.both().constData());
     QString last;
     for (const QString &line : QString::fromUtf8(fields.out).split(u'\n', Qt::SkipEmptyParts)) {
@@ -160,7 +141,7 @@ void TestPackage::initTestCase()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     m_root = m_work.filePath(QStringLiteral("root"));
-    const Run extract = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--extract"), m_deb, m_root});
+    const ProcessRun extract = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--extract"), m_deb, m_root});
     QVERIFY2(extract.ok(), extract.both().constData());
 }
 
@@ -286,7 +267,7 @@ void TestPackage::programsStrippedAndRunning()
 {
     QFETCH(QString, program);
     const QString path = m_root + QStringLiteral("/usr/games/") + program;
-    const Run file = RunTool(QStringLiteral(KULOMAT_FILE), {QStringLiteral("-b"), path});
+    const ProcessRun file = RunTool(QStringLiteral(KULOMAT_FILE), {QStringLiteral("-b"), path});
     QVERIFY2(file.ok(), file.both().constData());
     const QString kind = QString::fromUtf8(file.out).trimmed();
     QVERIFY2(kind.startsWith(QStringLiteral("ELF ")), qPrintable(kind));
@@ -294,7 +275,7 @@ void TestPackage::programsStrippedAndRunning()
 
     // The debugging information is in the -dbgsym package, found by the
     // program's build ID: /usr/lib/debug/.build-id/<2 digits>/<the rest>.debug.
-    const Run notes = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("--notes"), path});
+    const ProcessRun notes = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("--notes"), path});
     QVERIFY2(notes.ok(), notes.both().constData());
     static const QRegularExpression buildIdRe(QStringLiteral("Build ID: ([0-9a-f]{2})([0-9a-f]+)"));
     const QRegularExpressionMatch buildId = buildIdRe.match(QString::fromUtf8(notes.out));
@@ -311,7 +292,7 @@ void TestPackage::programsStrippedAndRunning()
 
     if (program == QLatin1String("kulomat-odds")) {
         // The stripped program still runs and tells the package's version.
-        const Run version = RunTool(path, {QStringLiteral("--version")});
+        const ProcessRun version = RunTool(path, {QStringLiteral("--version")});
         QVERIFY2(version.ok(), version.both().constData());
         QCOMPARE(QString::fromUtf8(version.out).trimmed(), QStringLiteral("kulomat-odds 0.7"));
     }
@@ -333,7 +314,7 @@ void TestPackage::programsHardened()
     QFETCH(bool, fortified);
     const QString path = m_root + QStringLiteral("/usr/games/") + program;
     const auto readelf = [&](const char *option) {
-        const Run run = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("-W"), QLatin1String(option), path});
+        const ProcessRun run = RunTool(QStringLiteral(KULOMAT_READELF), {QStringLiteral("-W"), QLatin1String(option), path});
         return run.ok() ? QString::fromUtf8(run.out) : QString();
     };
     // Position-independent, so that the program is loaded at a random place.
@@ -463,11 +444,10 @@ void TestPackage::copyrightIsMachineReadable()
 
 void TestPackage::changelogNamesThisVersion()
 {
-    QProcess gunzip;
-    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_root + QStringLiteral("/usr/share/doc/kulomat/changelog.gz")});
-    QVERIFY(gunzip.waitForFinished(30000));
-    QCOMPARE(gunzip.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(gunzip.readAllStandardOutput()).split(u'\n');
+    const ProcessRun gunzip =
+        RunTool(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_root + QStringLiteral("/usr/share/doc/kulomat/changelog.gz")});
+    QVERIFY2(gunzip.ok(), gunzip.err.constData());
+    const QStringList lines = QString::fromUtf8(gunzip.out).split(u'\n');
     // Debian's format: the first line names the package and the version the
     // about box shows, "Kulomat v. 0.7"; the entry ends with the maintainer
     // and an RFC 5322 date, two blanks after the address.
@@ -495,7 +475,7 @@ void TestPackage::lintianFindsNoErrorOrWarning()
     // Run as root, lintian only adds a remark on its error channel. Errors
     // and warnings both fail its exit status; its output is checked as well,
     // one tag a line, so that a failure names the tag.
-    const Run run = RunTool(lintian,
+    const ProcessRun run = RunTool(lintian,
                             {QStringLiteral("--pedantic"), QStringLiteral("--no-cfg"), QStringLiteral("--no-override"),
                              QStringLiteral("--fail-on"), QStringLiteral("error,warning"), m_deb},
                             240000);
