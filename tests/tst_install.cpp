@@ -5,7 +5,8 @@
 // does with DESTDIR, and checks the tree a desktop sees: the programs in the
 // games directory, the desktop entry named by the AppStream id, the icon in
 // the hicolor theme, the AppStream component that software centres list, the
-// manual pages and the player's help in /usr/share/doc/kulomat. A package
+// manual pages and the player's help in /usr/share/doc/kulomat, the help in
+// English and in Czech, the language of the game's own texts. A package
 // build compresses the pages and documents and adds the copyright and the
 // change log itself (tst_package).
 
@@ -143,6 +144,8 @@ private slots:
     void oddsManualPageNamesEveryOptionOfTheHelp();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme();
+    void czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish_data();
+    void czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish();
     void documentsAreThePlayersHelpAlone();
     void playersHelp_data();
     void playersHelp();
@@ -484,11 +487,12 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
 #endif
 }
 
-// The rows of the Markdown table under a heading of README.md, as cells
-// without Markdown emphasis; the header row and the rule are left out.
-QList<QStringList> ReadmeTable(const QString &heading)
+// The rows of the Markdown table under a heading of README.md or of another
+// page of the source tree, as cells without Markdown emphasis; the header
+// row and the rule are left out.
+QList<QStringList> ReadmeTable(const QString &heading, const QString &readme = QStringLiteral("README.md"))
 {
-    QFile file(QStringLiteral(KULOMAT_SOURCE_DIR "/README.md"));
+    QFile file(QStringLiteral(KULOMAT_SOURCE_DIR "/") + readme);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
@@ -552,48 +556,121 @@ void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
     QVERIFY2(text.contains(entry), qPrintable(entry + QStringLiteral(" not in ") + section + QStringLiteral(": ") + text));
 }
 
+void TestInstall::czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish_data()
+{
+    // The Czech page is written for a Czech reader, not word for word, but
+    // it explains every label and key of the English one, and names the
+    // same options of kulomat-odds. The labels are the window's own Czech
+    // words in both; the keys that have a Czech name are named so.
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("entry");
+    const QMap<QString, QString> czechKeys{{QStringLiteral("Space"), QStringLiteral("mezerník")},
+                                           {QStringLiteral("Up, Down"), QStringLiteral("šipka nahoru, šipka dolů")},
+                                           {QStringLiteral("arrow keys"), QStringLiteral("šipky")}};
+    const QList<QStringList> labels = ReadmeTable(QStringLiteral("### What the labels say"));
+    QVERIFY2(labels.size() >= 19, "README.md has no table under \"### What the labels say\"");
+    for (const QStringList &row : labels)
+        QTest::addRow("label %s", qPrintable(row.at(0))) << "### Co znamenají nápisy" << row.at(0);
+    const QList<QStringList> keys = ReadmeTable(QStringLiteral("### Keys"));
+    QVERIFY2(keys.size() >= 6, "README.md has no table under \"### Keys\"");
+    for (const QStringList &row : keys)
+        QTest::addRow("key %s", qPrintable(row.at(0))) << "### Klávesy" << czechKeys.value(row.at(0), row.at(0));
+
+    QFile english(QStringLiteral(KULOMAT_SOURCE_DIR "/README.md"));
+    QVERIFY(english.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression optionRe(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+    QStringList options;
+    for (auto it = optionRe.globalMatch(QString::fromUtf8(english.readAll())); it.hasNext();)
+        options << it.next().captured();
+    options.removeDuplicates();
+    QVERIFY2(options.size() >= 3, qPrintable(options.join(u' ')));   // --simulate --png --help
+    for (const QString &option : std::as_const(options))
+        QTest::addRow("option %s", qPrintable(option)) << QString() << option;
+}
+
+void TestInstall::czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, entry);
+    if (heading.isEmpty()) {
+        QFile czech(QStringLiteral(KULOMAT_SOURCE_DIR "/README.cs.md"));
+        QVERIFY(czech.open(QIODevice::ReadOnly | QIODevice::Text));
+        QVERIFY2(QString::fromUtf8(czech.readAll())
+                     .contains(QRegularExpression(QRegularExpression::escape(entry) + QStringLiteral("\\b"))),
+                 qPrintable(entry));
+        return;
+    }
+    const QList<QStringList> rows = ReadmeTable(heading, QStringLiteral("README.cs.md"));
+    QVERIFY2(!rows.isEmpty(), qPrintable(QStringLiteral("README.cs.md has no table under ") + heading));
+    const bool found = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.value(0) == entry; });
+    QVERIFY2(found, qPrintable(entry + QStringLiteral(" not under ") + heading + QStringLiteral(" of README.cs.md")));
+}
+
 void TestInstall::documentsAreThePlayersHelpAlone()
 {
     // The copyright and the change log are the package's, in Debian's
     // formats; the package build adds them, and nothing is installed twice.
+    // The player's help is there in English and in Czech.
     const QDir docs(m_prefix + QStringLiteral("/share/doc/kulomat"));
-    QCOMPARE(docs.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QStringLiteral("README.md")});
+    QCOMPARE(docs.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("README.cs.md"), QStringLiteral("README.md")}));
 }
 
 void TestInstall::playersHelp_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("present");
     // The games, the labels and what they mean, the keys, the pause, the
     // small windows, the odds table.
-    QTest::newRow("title") << "# Kulomat Kulomat is a small Czech desktop game" << true;
-    QTest::newRow("the games") << "## The two games" << true;
-    QTest::newRow("Sportka and Keno") << "The buttons **Sportka** and **Keno**" << true;
-    QTest::newRow("how to play") << "## How to play" << true;
-    QTest::newRow("the pause") << "After every press of Losuj, in both games, the game pauses for half a second" << true;
-    QTest::newRow("keys") << "### Keys" << true;
-    QTest::newRow("key Alt+L") << "| Alt+L |" << true;
-    QTest::newRow("labels") << "### What the labels say" << true;
-    QTest::newRow("label Losuj") << "| Losuj | draw |" << true;
-    QTest::newRow("small windows") << "### The small windows" << true;
-    QTest::newRow("money runs out") << "### When the money runs out" << true;
-    QTest::newRow("odds table") << "| \"1 : 10\" | 1.000000 | 0.00 % | 1 in 10 |" << true;
+    QTest::newRow("title") << "README.md" << "# Kulomat Kulomat is a small Czech desktop game" << true;
+    QTest::newRow("the games") << "README.md" << "## The two games" << true;
+    QTest::newRow("Sportka and Keno") << "README.md" << "The buttons **Sportka** and **Keno**" << true;
+    QTest::newRow("how to play") << "README.md" << "## How to play" << true;
+    QTest::newRow("the pause") << "README.md" << "After every press of Losuj, in both games, the game pauses for half a second" << true;
+    QTest::newRow("keys") << "README.md" << "### Keys" << true;
+    QTest::newRow("key Alt+L") << "README.md" << "| Alt+L |" << true;
+    QTest::newRow("labels") << "README.md" << "### What the labels say" << true;
+    QTest::newRow("label Losuj") << "README.md" << "| Losuj | draw |" << true;
+    QTest::newRow("small windows") << "README.md" << "### The small windows" << true;
+    QTest::newRow("money runs out") << "README.md" << "### When the money runs out" << true;
+    QTest::newRow("odds table") << "README.md" << "| \"1 : 10\" | 1.000000 | 0.00 % | 1 in 10 |" << true;
     // No picture, whose file the package does not hold, and nothing of
     // building, testing or installing from the source.
-    QTest::newRow("no picture") << "![" << false;
-    QTest::newRow("no screenshots") << "## Screenshots" << false;
-    QTest::newRow("no install") << "make package" << false;
-    QTest::newRow("no make run") << "make run" << false;
-    QTest::newRow("no developers' page") << "DEVELOPING.md" << false;
-    QTest::newRow("no layout of the source") << "## How it is built" << false;
-    QTest::newRow("no end mark") << "<!--" << false;
+    QTest::newRow("no picture") << "README.md" << "![" << false;
+    QTest::newRow("no screenshots") << "README.md" << "## Screenshots" << false;
+    QTest::newRow("no install") << "README.md" << "make package" << false;
+    QTest::newRow("no make run") << "README.md" << "make run" << false;
+    QTest::newRow("no developers' page") << "README.md" << "DEVELOPING.md" << false;
+    QTest::newRow("no layout of the source") << "README.md" << "## How it is built" << false;
+    QTest::newRow("no end mark") << "README.md" << "<!--" << false;
+
+    // The same help in Czech, installed beside it.
+    QTest::newRow("Czech title") << "README.cs.md" << "# Kulomat Kulomat je malá česká hra" << true;
+    QTest::newRow("Czech: the games") << "README.cs.md" << "## Dvě hry" << true;
+    QTest::newRow("Czech: Sportka and Keno") << "README.cs.md" << "Tlačítka **Sportka** a **Keno**" << true;
+    QTest::newRow("Czech: how to play") << "README.cs.md" << "## Jak se hraje" << true;
+    QTest::newRow("Czech: the pause") << "README.cs.md" << "Po každém stisku Losuj se hra v obou hrách na půl vteřiny zastaví" << true;
+    QTest::newRow("Czech: keys") << "README.cs.md" << "### Klávesy" << true;
+    QTest::newRow("Czech: key Alt+L") << "README.cs.md" << "| Alt+L |" << true;
+    QTest::newRow("Czech: labels") << "README.cs.md" << "### Co znamenají nápisy" << true;
+    QTest::newRow("Czech: label Losuj") << "README.cs.md" << "| Losuj | losovat, zahrát kolo |" << true;
+    QTest::newRow("Czech: small windows") << "README.cs.md" << "### Malá okna" << true;
+    QTest::newRow("Czech: money runs out") << "README.cs.md" << "### Když dojdou peníze" << true;
+    QTest::newRow("Czech: odds table") << "README.cs.md" << "| „1 : 10“ | 1,000000 | 0,00 % | 1 z 10 |" << true;
+    QTest::newRow("Czech: no picture") << "README.cs.md" << "![" << false;
+    QTest::newRow("Czech: no screenshots") << "README.cs.md" << "## Obrázky" << false;
+    QTest::newRow("Czech: no install") << "README.cs.md" << "make package" << false;
+    QTest::newRow("Czech: no developers' page") << "README.cs.md" << "DEVELOPING.md" << false;
+    QTest::newRow("Czech: no end mark") << "README.cs.md" << "<!--" << false;
 }
 
 void TestInstall::playersHelp()
 {
+    QFETCH(QString, page);
     QFETCH(QString, text);
     QFETCH(bool, present);
-    QFile file(m_prefix + QStringLiteral("/share/doc/kulomat/README.md"));
+    QFile file(m_prefix + QStringLiteral("/share/doc/kulomat/") + page);
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
     const QString help = QString::fromUtf8(file.readAll());
     QVERIFY2(help.startsWith(QStringLiteral("# Kulomat\n")), qPrintable(help.left(200)));

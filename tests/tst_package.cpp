@@ -65,6 +65,7 @@ const PackagedFile kFiles[] = {
     {"./usr/share/applications/com.example.kulomat.desktop", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/changelog.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/copyright", "-rw-r--r--"},
+    {"./usr/share/doc/kulomat/README.cs.md.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/README.md.gz", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/128x128/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/256x256/apps/kulomat.png", "-rw-r--r--"},
@@ -371,6 +372,7 @@ void TestPackage::compressedAsDebianWants_data()
     QTest::newRow("kulomat-odds(6)") << "usr/share/man/man6/kulomat-odds.6.gz";
     QTest::newRow("changelog") << "usr/share/doc/kulomat/changelog.gz";
     QTest::newRow("player's help") << "usr/share/doc/kulomat/README.md.gz";
+    QTest::newRow("player's help in Czech") << "usr/share/doc/kulomat/README.cs.md.gz";
 }
 
 void TestPackage::compressedAsDebianWants()
