@@ -5,7 +5,7 @@
 // does with DESTDIR, and checks the tree a desktop sees: the programs in the
 // games directory, the desktop entry named by the AppStream id, the icon in
 // the hicolor theme, the AppStream component that software centres list, the
-// manual pages and the player's help in /usr/share/doc/kulomat, the help in
+// manual pages and the player's help in /usr/share/doc/kulomat, each in
 // English and in Czech, the language of the game's own texts. A package
 // build compresses the pages and documents and adds the copyright and the
 // change log itself (tst_package).
@@ -141,6 +141,7 @@ private slots:
     void metainfoShowsEveryScreenshotWithCaptions();
     void manualPageOfEachProgram_data();
     void manualPageOfEachProgram();
+    void oddsManualPageNamesEveryOptionOfTheHelp_data();
     void oddsManualPageNamesEveryOptionOfTheHelp();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme();
@@ -427,20 +428,26 @@ void TestInstall::metainfoShowsEveryScreenshotWithCaptions()
 
 void TestInstall::manualPageOfEachProgram_data()
 {
+    // The English pages in section 6, the Czech ones in its Czech directory,
+    // where man finds them under a Czech locale.
+    QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("summary");
-    QTest::newRow("game") << "kulomat" << "Czech lottery games with play money";
+    QTest::newRow("game") << "man6" << "kulomat" << "Czech lottery games with play money";
+    QTest::newRow("game in Czech") << "cs/man6" << "kulomat" << "české loterijní hry o herní peníze";
 #ifdef KULOMAT_HAS_ODDS
-    QTest::newRow("odds") << "kulomat-odds" << "exact odds and return to player of the Kulomat games";
+    QTest::newRow("odds") << "man6" << "kulomat-odds" << "exact odds and return to player of the Kulomat games";
+    QTest::newRow("odds in Czech") << "cs/man6" << "kulomat-odds" << "přesné šance a návratnost her Kulomatu";
 #endif
 }
 
 void TestInstall::manualPageOfEachProgram()
 {
+    QFETCH(QString, directory);
     QFETCH(QString, program);
     QFETCH(QString, summary);
     // Games and their companion programs are documented in section 6.
-    const QString page = m_prefix + QStringLiteral("/share/man/man6/%1.6").arg(program);
+    const QString page = m_prefix + QStringLiteral("/share/man/%1/%2.6").arg(directory, program);
     QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
 
     // Formats cleanly: troff reports its warnings on the error channel and
@@ -461,8 +468,16 @@ void TestInstall::manualPageOfEachProgram()
     QCOMPARE(QString::fromUtf8(whatis.out).trimmed(), QStringLiteral("%1: \"%2 - %3\"").arg(page, program, summary));
 }
 
+void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("English") << "man6";
+    QTest::newRow("Czech") << "cs/man6";
+}
+
 void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
 {
+    QFETCH(QString, directory);
 #ifndef KULOMAT_HAS_ODDS
     QSKIP("kulomat-odds is not built");
 #else
@@ -478,7 +493,7 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
     const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                   m_prefix + QStringLiteral("/share/man/man6/kulomat-odds.6")});
+                                   m_prefix + QStringLiteral("/share/man/%1/kulomat-odds.6").arg(directory)});
     QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
     const QString text = QString::fromUtf8(page.out);
     for (const QString &option : std::as_const(options))
@@ -516,36 +531,59 @@ void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data()
 {
     // The player's page in README.md explains the window's Czech labels and
     // the keys in two tables; kulomat(6) carries the same glossary and names
-    // the same keys.
+    // the same keys. So do the Czech page README.cs.md and the Czech
+    // kulomat(6), with their own headings.
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("entry");
-    const QList<QStringList> labels = ReadmeTable(QStringLiteral("### What the labels say"));
-    QVERIFY2(labels.size() >= 19, "README.md has no table under \"### What the labels say\"");
-    for (const QStringList &row : labels) {
-        QVERIFY(row.size() == 2);
-        QTest::addRow("label %s", qPrintable(row.at(0))) << "GLOSSARY" << row.at(0) + u' ' + row.at(1);
-    }
-    const QList<QStringList> keys = ReadmeTable(QStringLiteral("### Keys"));
-    QVERIFY2(keys.size() >= 6, "README.md has no table under \"### Keys\"");
-    for (const QStringList &row : keys) {
-        QVERIFY(row.size() == 2);
-        QTest::addRow("key %s", qPrintable(row.at(0))) << "KEYS" << row.at(0);
+    struct Language
+    {
+        const char *name;
+        const char *readme;
+        const char *directory;
+        const char *labelsHeading;
+        const char *glossary;
+        const char *keysHeading;
+        const char *keys;
+    };
+    const Language languages[] = {
+        {"", "README.md", "man6", "### What the labels say", "GLOSSARY", "### Keys", "KEYS"},
+        {"Czech ", "README.cs.md", "cs/man6", "### Co znamenají nápisy", "SLOVNÍČEK", "### Klávesy", "KLÁVESY"},
+    };
+    for (const Language &language : languages) {
+        const QString readme = QString::fromUtf8(language.readme);
+        const QString page = QStringLiteral("/share/man/%1/kulomat.6").arg(QLatin1String(language.directory));
+        const QList<QStringList> labels = ReadmeTable(QString::fromUtf8(language.labelsHeading), readme);
+        QVERIFY2(labels.size() >= 19, qPrintable(readme + QStringLiteral(" has no table of the labels")));
+        for (const QStringList &row : labels) {
+            QVERIFY(row.size() == 2);
+            QTest::addRow("%slabel %s", language.name, qPrintable(row.at(0)))
+                << page << QString::fromUtf8(language.glossary) << row.at(0) + u' ' + row.at(1);
+        }
+        const QList<QStringList> keys = ReadmeTable(QString::fromUtf8(language.keysHeading), readme);
+        QVERIFY2(keys.size() >= 6, qPrintable(readme + QStringLiteral(" has no table of the keys")));
+        for (const QStringList &row : keys) {
+            QVERIFY(row.size() == 2);
+            QTest::addRow("%skey %s", language.name, qPrintable(row.at(0)))
+                << page << QString::fromUtf8(language.keys) << row.at(0);
+        }
     }
 }
 
 void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
 {
+    QFETCH(QString, page);
     QFETCH(QString, section);
     QFETCH(QString, entry);
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
-    const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                   m_prefix + QStringLiteral("/share/man/man6/kulomat.6")});
-    QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
+    const Run formatted = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                        m_prefix + page});
+    QVERIFY2(formatted.finished && formatted.exitCode == 0, formatted.err.constData());
     // The section runs from its heading to the next one, both at the start
     // of a line; each label is followed by its meaning, whatever the spaces
     // and line breaks between them.
-    const QStringList lines = QString::fromUtf8(page.out).split(u'\n');
+    const QStringList lines = QString::fromUtf8(formatted.out).split(u'\n');
     const qsizetype begin = lines.indexOf(section);
     QVERIFY2(begin >= 0, qPrintable(section + QStringLiteral(" missing")));
     static const QRegularExpression heading(QStringLiteral("^\\S"));

@@ -72,6 +72,8 @@ const PackagedFile kFiles[] = {
     {"./usr/share/icons/hicolor/32x32/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/48x48/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/64x64/apps/kulomat.png", "-rw-r--r--"},
+    {"./usr/share/man/cs/man6/kulomat-odds.6.gz", "-rw-r--r--"},
+    {"./usr/share/man/cs/man6/kulomat.6.gz", "-rw-r--r--"},
     {"./usr/share/man/man6/kulomat-odds.6.gz", "-rw-r--r--"},
     {"./usr/share/man/man6/kulomat.6.gz", "-rw-r--r--"},
     {"./usr/share/metainfo/com.example.kulomat.metainfo.xml", "-rw-r--r--"},
@@ -372,6 +374,8 @@ void TestPackage::compressedAsDebianWants_data()
     QTest::newRow("kulomat-odds(6)") << "usr/share/man/man6/kulomat-odds.6.gz";
     QTest::newRow("changelog") << "usr/share/doc/kulomat/changelog.gz";
     QTest::newRow("player's help") << "usr/share/doc/kulomat/README.md.gz";
+    QTest::newRow("kulomat(6) in Czech") << "usr/share/man/cs/man6/kulomat.6.gz";
+    QTest::newRow("kulomat-odds(6) in Czech") << "usr/share/man/cs/man6/kulomat-odds.6.gz";
     QTest::newRow("player's help in Czech") << "usr/share/doc/kulomat/README.cs.md.gz";
 }
 
