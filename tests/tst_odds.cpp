@@ -95,9 +95,16 @@ ObservedCounts ObservedRounds(const QString &report)
 }
 
 // Starts the tool for a simulation too long to finish, ended by `timeout`
-// after `seconds`; through `script` its standard error is a terminal.
-void StartEndlessSimulation(QProcess &process, int seconds, bool onTerminal)
+// after `seconds`; through `script` its standard error is a terminal. The
+// locale variables are those of `locale` alone, as for RunOdds.
+void StartEndlessSimulation(QProcess &process, int seconds, bool onTerminal, const QStringList &locale)
 {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString &variable : locale)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    process.setProcessEnvironment(env);
     const QStringList command{QStringLiteral("timeout"), QString::number(seconds), QStringLiteral(KULOMAT_ODDS_BIN),
                               QStringLiteral("--simulate"), QStringLiteral("1000000000000"),
                               QStringLiteral("--seed"), QStringLiteral("1")};
@@ -557,7 +564,7 @@ private slots:
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(KULOMAT_LUPDATE),
                       QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")}
-                          + QStringLiteral(KULOMAT_ODDS_SOURCES).split(u';')
+                          + QStringLiteral(KULOMAT_ODDS_SOURCES).split(u'|')
                           + QStringList{QStringLiteral("-ts"), copy});
         QVERIFY(lupdate.waitForFinished(60000));
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAll().constData());
@@ -633,17 +640,29 @@ private slots:
         QFETCH(qulonglong, total);
         QFETCH(double, seconds);
         QFETCH(QString, line);
-        QCOMPARE(QString::fromStdString(SimulationProgressLine(done, total, seconds)), line);
+        QCOMPARE(SimulationProgressLine(done, total, seconds), line);
+    }
+
+    void progressOnlyOnATerminal_data()
+    {
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QString>("update");
+        QTest::newRow("English") << QStringList{"LC_ALL=C.UTF-8"}
+                                 << "Simulating: \\d+ % done, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left";
+        QTest::newRow("Czech") << QStringList{"LANG=cs_CZ.UTF-8"}
+                               << "Simulace: hotovo \\d+ %, zbývá asi (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s)";
     }
 
     void progressOnlyOnATerminal()
     {
+        QFETCH(QStringList, locale);
+        QFETCH(QString, update);
         // Both run for four seconds, past the quiet start of a few seconds,
         // side by side; the terminal gets the progress, the pipe nothing.
         QProcess piped;
         QProcess terminal;
-        StartEndlessSimulation(piped, 4, false);
-        StartEndlessSimulation(terminal, 4, true);
+        StartEndlessSimulation(piped, 4, false, locale);
+        StartEndlessSimulation(terminal, 4, true, locale);
         QVERIFY(piped.waitForFinished(60000));
         QVERIFY(terminal.waitForFinished(60000));
         // 124: ended by timeout, so each ran for the whole four seconds.
@@ -654,10 +673,9 @@ private slots:
         QVERIFY2(pipedErr.isEmpty(), pipedErr.constData());
 
         const QString shown = QString::fromUtf8(terminal.readAllStandardOutput() + terminal.readAllStandardError());
-        const QRegularExpression update(
-            QStringLiteral("\r(Simulating: \\d+ % done, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left) *(?=\r)"));
+        const QRegularExpression updateRe(QStringLiteral("\r(") + update + QStringLiteral(") *(?=\r)"));
         int updates = 0;
-        for (auto it = update.globalMatch(shown); it.hasNext(); it.next())
+        for (auto it = updateRe.globalMatch(shown); it.hasNext(); it.next())
             ++updates;
         // Four a second at most: after two quiet seconds no more than nine.
         QVERIFY2(updates >= 1 && updates <= 9, qPrintable(QString::number(updates) + QLatin1Char(' ') + shown));

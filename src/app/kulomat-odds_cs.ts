@@ -269,6 +269,22 @@ odehráno za %3 s, vláken: %4.
 
 </translation>
     </message>
+    <message>
+        <source>Simulating: %1 % done</source>
+        <translation>Simulace: hotovo %1 %</translation>
+    </message>
+    <message>
+        <source>Simulating: %1 % done, about %2 s left</source>
+        <translation>Simulace: hotovo %1 %, zbývá asi %2 s</translation>
+    </message>
+    <message>
+        <source>Simulating: %1 % done, about %2 min %3 s left</source>
+        <translation>Simulace: hotovo %1 %, zbývá asi %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>Simulating: %1 % done, about %2 h %3 min left</source>
+        <translation>Simulace: hotovo %1 %, zbývá asi %2 h %3 min</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

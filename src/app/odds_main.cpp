@@ -369,7 +369,7 @@ public:
     ~ProgressLine()
     {
         if (shown_ > 0) {
-            std::fprintf(stderr, "\r%s\r", std::string(shown_, ' ').c_str());
+            std::fprintf(stderr, "\r%s\r", std::string(static_cast<std::size_t>(shown_), ' ').c_str());
             std::fflush(stderr);
         }
     }
@@ -378,16 +378,16 @@ public:
     {
         if (seconds < kQuietStartSeconds)
             return;
-        std::string line = SimulationProgressLine(done, total, seconds);
-        const std::size_t length = line.size();
-        line.append(shown_ > length ? shown_ - length : 0, ' ');   // over a longer line before
-        std::fprintf(stderr, "\r%s", line.c_str());
+        QString line = SimulationProgressLine(done, total, seconds);
+        const qsizetype length = line.size();
+        line.append(QString(shown_ > length ? shown_ - length : 0, QLatin1Char(' ')));   // over a longer line before
+        std::fprintf(stderr, "\r%s", Text(line).c_str());
         std::fflush(stderr);
         shown_ = length;
     }
 
 private:
-    std::size_t shown_ = 0;   // length of the progress line on the terminal
+    qsizetype shown_ = 0;   // length of the progress line on the terminal, in characters
 };
 
 Simulation RunSimulation(std::uint64_t rounds, std::uint32_t seed, unsigned threads, bool showProgress)
