@@ -285,6 +285,34 @@ odehráno za %3 s, vláken: %4.
         <source>Simulating: %1 % done, about %2 h %3 min left</source>
         <translation>Simulace: hotovo %1 %, zbývá asi %2 h %3 min</translation>
     </message>
+    <message>
+        <source>Šťastných 10: return and chance of a win by ticked numbers</source>
+        <translation>Šťastných 10: návratnost a šance na výhru podle počtu tipovaných čísel</translation>
+    </message>
+    <message>
+        <source>return to player (paid back per 1 staked)</source>
+        <translation>návratnost (vrátí se z každé vsazené 1)</translation>
+    </message>
+    <message>
+        <source>chance of a win (stake back or more)</source>
+        <translation>šance na výhru (aspoň sázka zpět)</translation>
+    </message>
+    <message>
+        <source>chance of a profit</source>
+        <translation>šance na zisk</translation>
+    </message>
+    <message>
+        <source>&quot;1 : 10&quot; return to player %1 %</source>
+        <translation>návratnost „1 : 10“ %1 %</translation>
+    </message>
+    <message>
+        <source>ticked numbers</source>
+        <translation>tipovaných čísel</translation>
+    </message>
+    <message>
+        <source>Exact values: 20 of 80 numbers drawn; the stake counts as paid back when it comes back.</source>
+        <translation>Přesné hodnoty: losuje se 20 čísel z 80; sázka, která se vrátí, se počítá jako vrácená.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
