@@ -510,6 +510,9 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         const QString &written = exitCode == 0 ? run.out : run.err;
         QCOMPARE(written.section(u'\n', 0, 0), firstLine);
+        // Nothing else is said: no warning of a locale that is not installed.
+        if (exitCode == 0)
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         // An error always says where to read more, in the same language.
         if (exitCode != 0)
             QVERIFY2(run.err.section(u'\n', 1, 1).contains(QStringLiteral("'kulomat-odds --help'"))

@@ -458,6 +458,11 @@ int main(int argc, char **argv)
     static char qtProgram[] = "kulomat-odds";
     static char *qtArgv[] = {qtProgram, nullptr};
     std::unique_ptr<QCoreApplication> application;
+    // A locale that is named but not installed leaves the C library in "C",
+    // whose ASCII Qt 6.8 warns of as it starts. The texts need only the
+    // name, read above, so the tool runs in C.UTF-8 then, as it would in C.
+    if (!std::setlocale(LC_ALL, ""))
+        setenv("LC_ALL", "C.UTF-8", 1);
     UseUtf8WithoutALocale();
     if (AsksForChart(arguments)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
