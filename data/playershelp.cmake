@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Kulomat developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes the player's help that the package installs: README.md down to the
-# line that ends the player's part. What follows that line (the screenshots,
+# Writes the player's help that the package installs: README.md, or its
+# Czech page README.cs.md, down to the line that ends the player's part; both
+# pages end it with the same line. What follows that line (the screenshots,
 # installing, playing from the source, the link for developers) is for the
 # page in the source tree alone.
 #

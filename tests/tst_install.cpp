@@ -5,17 +5,18 @@
 // does with DESTDIR, and checks the tree a desktop sees: the programs in the
 // games directory, the desktop entry named by the AppStream id, the icon in
 // the hicolor theme, the AppStream component that software centres list, the
-// manual pages and the player's help in /usr/share/doc/kulomat. A package
+// manual pages and the player's help in /usr/share/doc/kulomat, each in
+// English and in Czech, the language of the game's own texts. A package
 // build compresses the pages and documents and adds the copyright and the
 // change log itself (tst_package).
 
+#include "processrun.h"
 #include "windows/pictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -91,30 +92,12 @@ QMap<QString, QStringList> ReadComponent(const QString &path, QString *error)
     return fields;
 }
 
-struct Run
-{
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs a checker from the system with a fixed UTF-8 locale and page width,
 // so that the results do not depend on the caller's environment.
-Run RunTool(const QString &program, const QStringList &arguments)
+ProcessRun RunTool(const QString &program, const QStringList &arguments)
 {
-    Run run;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return RunProcess(program, arguments,
+                      EnvironmentWith({QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("MANWIDTH=80")}));
 }
 
 } // namespace
@@ -140,9 +123,12 @@ private slots:
     void metainfoShowsEveryScreenshotWithCaptions();
     void manualPageOfEachProgram_data();
     void manualPageOfEachProgram();
+    void oddsManualPageNamesEveryOptionOfTheHelp_data();
     void oddsManualPageNamesEveryOptionOfTheHelp();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data();
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme();
+    void czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish_data();
+    void czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish();
     void documentsAreThePlayersHelpAlone();
     void playersHelp_data();
     void playersHelp();
@@ -158,17 +144,11 @@ private:
 void TestInstall::initTestCase()
 {
     QVERIFY(m_destDir.isValid());
-    QProcess install;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DESTDIR"), m_destDir.path());
-    install.setProcessEnvironment(env);
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(KULOMAT_CMAKE),
-                  {QStringLiteral("--install"), QStringLiteral(KULOMAT_BUILD_DIR), QStringLiteral("--prefix"),
-                   QStringLiteral("/usr")});
-    QVERIFY2(install.waitForFinished(120000), "cmake --install did not finish");
-    const QByteArray output = install.readAll();
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, output.constData());
+    const ProcessRun install = RunProcess(
+        QStringLiteral(KULOMAT_CMAKE),
+        {QStringLiteral("--install"), QStringLiteral(KULOMAT_BUILD_DIR), QStringLiteral("--prefix"), QStringLiteral("/usr")},
+        EnvironmentWith({QStringLiteral("DESTDIR=") + m_destDir.path()}), 120000);
+    QVERIFY2(install.ok(), install.both().constData());
     m_prefix = m_destDir.path() + QStringLiteral("/usr");
     m_games = m_prefix + QStringLiteral("/games");
     // Named after the AppStream id, so that software centres find it.
@@ -236,12 +216,9 @@ void TestInstall::desktopEntryPassesValidator()
     QVERIFY2(QFileInfo(m_desktopFile).isFile(), qPrintable(m_desktopFile));
     const QString validator = QStringLiteral(KULOMAT_DESKTOP_FILE_VALIDATE);
     QVERIFY2(QFileInfo(validator).isExecutable(), "desktop-file-validate not found at configure time (make deps)");
-    QProcess validate;
-    validate.setProcessChannelMode(QProcess::MergedChannels);
-    validate.start(validator, {m_desktopFile});
-    QVERIFY(validate.waitForFinished(30000));
-    const QByteArray output = validate.readAll();
-    QVERIFY2(validate.exitStatus() == QProcess::NormalExit && validate.exitCode() == 0, output.constData());
+    const ProcessRun validate = RunTool(validator, {m_desktopFile});
+    const QByteArray output = validate.both();
+    QVERIFY2(validate.ok(), output.constData());
     // Warnings and hints do not fail the validator; they fail here.
     QVERIFY2(output.trimmed().isEmpty(), output.constData());
 }
@@ -290,7 +267,7 @@ void TestInstall::metainfoPassesValidator()
     QVERIFY2(QFileInfo(m_metainfoFile).isFile(), qPrintable(m_metainfoFile));
     const QString validator = QStringLiteral(KULOMAT_APPSTREAMCLI);
     QVERIFY2(QFileInfo(validator).isExecutable(), "appstreamcli not found at configure time (make deps)");
-    const Run run = RunTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
+    const ProcessRun run = RunTool(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                         QStringLiteral("--pedantic"), m_metainfoFile});
     const QByteArray output = run.out + run.err;
     QVERIFY2(run.finished && run.exitCode == 0, output.constData());
@@ -299,7 +276,7 @@ void TestInstall::metainfoPassesValidator()
     // and AppStream 0.16 (Debian 12) does not know that tag yet; it says so
     // with an info and leaves the tag out.
     QString remarks = QString::fromUtf8(output);
-    const Run version = RunTool(validator, {QStringLiteral("--version")});
+    const ProcessRun version = RunTool(validator, {QStringLiteral("--version")});
     if (QString::fromUtf8(version.out).contains(QLatin1String("AppStream version: 0.")))
         remarks.remove(QRegularExpression(QStringLiteral("^I: com\\.example\\.kulomat:\\d+: unknown-tag developer\n"),
                                           QRegularExpression::MultilineOption));
@@ -424,27 +401,33 @@ void TestInstall::metainfoShowsEveryScreenshotWithCaptions()
 
 void TestInstall::manualPageOfEachProgram_data()
 {
+    // The English pages in section 6, the Czech ones in its Czech directory,
+    // where man finds them under a Czech locale.
+    QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("summary");
-    QTest::newRow("game") << "kulomat" << "Czech lottery games with play money";
+    QTest::newRow("game") << "man6" << "kulomat" << "Czech lottery games with play money";
+    QTest::newRow("game in Czech") << "cs/man6" << "kulomat" << "české loterijní hry o herní peníze";
 #ifdef KULOMAT_HAS_ODDS
-    QTest::newRow("odds") << "kulomat-odds" << "exact odds and return to player of the Kulomat games";
+    QTest::newRow("odds") << "man6" << "kulomat-odds" << "exact odds and return to player of the Kulomat games";
+    QTest::newRow("odds in Czech") << "cs/man6" << "kulomat-odds" << "přesné šance a návratnost her Kulomatu";
 #endif
 }
 
 void TestInstall::manualPageOfEachProgram()
 {
+    QFETCH(QString, directory);
     QFETCH(QString, program);
     QFETCH(QString, summary);
     // Games and their companion programs are documented in section 6.
-    const QString page = m_prefix + QStringLiteral("/share/man/man6/%1.6").arg(program);
+    const QString page = m_prefix + QStringLiteral("/share/man/%1/%2.6").arg(directory, program);
     QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
 
     // Formats cleanly: troff reports its warnings on the error channel and
     // still exits with 0, so the channel has to stay empty.
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
-    const Run format = RunTool(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+    const ProcessRun format = RunTool(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
                                      QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), page});
     QVERIFY2(format.finished && format.exitCode == 0, format.err.constData());
     QVERIFY2(format.err.isEmpty(), format.err.constData());
@@ -453,17 +436,25 @@ void TestInstall::manualPageOfEachProgram()
     // The NAME line is what whatis and apropos list.
     const QString lexgrog = QStringLiteral(KULOMAT_LEXGROG);
     QVERIFY2(QFileInfo(lexgrog).isExecutable(), "lexgrog not found at configure time (make deps)");
-    const Run whatis = RunTool(lexgrog, {page});
+    const ProcessRun whatis = RunTool(lexgrog, {page});
     QVERIFY2(whatis.finished && whatis.exitCode == 0, (whatis.out + whatis.err).constData());
     QCOMPARE(QString::fromUtf8(whatis.out).trimmed(), QStringLiteral("%1: \"%2 - %3\"").arg(page, program, summary));
 }
 
+void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("English") << "man6";
+    QTest::newRow("Czech") << "cs/man6";
+}
+
 void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
 {
+    QFETCH(QString, directory);
 #ifndef KULOMAT_HAS_ODDS
     QSKIP("kulomat-odds is not built");
 #else
-    const Run help = RunTool(m_games + QStringLiteral("/kulomat-odds"), {QStringLiteral("--help")});
+    const ProcessRun help = RunTool(m_games + QStringLiteral("/kulomat-odds"), {QStringLiteral("--help")});
     QVERIFY2(help.finished && help.exitCode == 0, help.err.constData());
     static const QRegularExpression optionRe(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
     QStringList options;
@@ -474,8 +465,8 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
 
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
-    const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                   m_prefix + QStringLiteral("/share/man/man6/kulomat-odds.6")});
+    const ProcessRun page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                   m_prefix + QStringLiteral("/share/man/%1/kulomat-odds.6").arg(directory)});
     QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
     const QString text = QString::fromUtf8(page.out);
     for (const QString &option : std::as_const(options))
@@ -484,11 +475,12 @@ void TestInstall::oddsManualPageNamesEveryOptionOfTheHelp()
 #endif
 }
 
-// The rows of the Markdown table under a heading of README.md, as cells
-// without Markdown emphasis; the header row and the rule are left out.
-QList<QStringList> ReadmeTable(const QString &heading)
+// The rows of the Markdown table under a heading of README.md or of another
+// page of the source tree, as cells without Markdown emphasis; the header
+// row and the rule are left out.
+QList<QStringList> ReadmeTable(const QString &heading, const QString &readme = QStringLiteral("README.md"))
 {
-    QFile file(QStringLiteral(KULOMAT_SOURCE_DIR "/README.md"));
+    QFile file(QStringLiteral(KULOMAT_SOURCE_DIR "/") + readme);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
@@ -512,36 +504,59 @@ void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme_data()
 {
     // The player's page in README.md explains the window's Czech labels and
     // the keys in two tables; kulomat(6) carries the same glossary and names
-    // the same keys.
+    // the same keys. So do the Czech page README.cs.md and the Czech
+    // kulomat(6), with their own headings.
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("entry");
-    const QList<QStringList> labels = ReadmeTable(QStringLiteral("### What the labels say"));
-    QVERIFY2(labels.size() >= 19, "README.md has no table under \"### What the labels say\"");
-    for (const QStringList &row : labels) {
-        QVERIFY(row.size() == 2);
-        QTest::addRow("label %s", qPrintable(row.at(0))) << "GLOSSARY" << row.at(0) + u' ' + row.at(1);
-    }
-    const QList<QStringList> keys = ReadmeTable(QStringLiteral("### Keys"));
-    QVERIFY2(keys.size() >= 6, "README.md has no table under \"### Keys\"");
-    for (const QStringList &row : keys) {
-        QVERIFY(row.size() == 2);
-        QTest::addRow("key %s", qPrintable(row.at(0))) << "KEYS" << row.at(0);
+    struct Language
+    {
+        const char *name;
+        const char *readme;
+        const char *directory;
+        const char *labelsHeading;
+        const char *glossary;
+        const char *keysHeading;
+        const char *keys;
+    };
+    const Language languages[] = {
+        {"", "README.md", "man6", "### What the labels say", "GLOSSARY", "### Keys", "KEYS"},
+        {"Czech ", "README.cs.md", "cs/man6", "### Co znamenají nápisy", "SLOVNÍČEK", "### Klávesy", "KLÁVESY"},
+    };
+    for (const Language &language : languages) {
+        const QString readme = QString::fromUtf8(language.readme);
+        const QString page = QStringLiteral("/share/man/%1/kulomat.6").arg(QLatin1String(language.directory));
+        const QList<QStringList> labels = ReadmeTable(QString::fromUtf8(language.labelsHeading), readme);
+        QVERIFY2(labels.size() >= 19, qPrintable(readme + QStringLiteral(" has no table of the labels")));
+        for (const QStringList &row : labels) {
+            QVERIFY(row.size() == 2);
+            QTest::addRow("%slabel %s", language.name, qPrintable(row.at(0)))
+                << page << QString::fromUtf8(language.glossary) << row.at(0) + u' ' + row.at(1);
+        }
+        const QList<QStringList> keys = ReadmeTable(QString::fromUtf8(language.keysHeading), readme);
+        QVERIFY2(keys.size() >= 6, qPrintable(readme + QStringLiteral(" has no table of the keys")));
+        for (const QStringList &row : keys) {
+            QVERIFY(row.size() == 2);
+            QTest::addRow("%skey %s", language.name, qPrintable(row.at(0)))
+                << page << QString::fromUtf8(language.keys) << row.at(0);
+        }
     }
 }
 
 void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
 {
+    QFETCH(QString, page);
     QFETCH(QString, section);
     QFETCH(QString, entry);
     const QString man = QStringLiteral(KULOMAT_MAN);
     QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
-    const Run page = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
-                                   m_prefix + QStringLiteral("/share/man/man6/kulomat.6")});
-    QVERIFY2(page.finished && page.exitCode == 0, page.err.constData());
+    const ProcessRun formatted = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                        m_prefix + page});
+    QVERIFY2(formatted.finished && formatted.exitCode == 0, formatted.err.constData());
     // The section runs from its heading to the next one, both at the start
     // of a line; each label is followed by its meaning, whatever the spaces
     // and line breaks between them.
-    const QStringList lines = QString::fromUtf8(page.out).split(u'\n');
+    const QStringList lines = QString::fromUtf8(formatted.out).split(u'\n');
     const qsizetype begin = lines.indexOf(section);
     QVERIFY2(begin >= 0, qPrintable(section + QStringLiteral(" missing")));
     static const QRegularExpression heading(QStringLiteral("^\\S"));
@@ -552,48 +567,121 @@ void TestInstall::gameManualPageExplainsTheLabelsAndKeysOfTheReadme()
     QVERIFY2(text.contains(entry), qPrintable(entry + QStringLiteral(" not in ") + section + QStringLiteral(": ") + text));
 }
 
+void TestInstall::czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish_data()
+{
+    // The Czech page is written for a Czech reader, not word for word, but
+    // it explains every label and key of the English one, and names the
+    // same options of kulomat-odds. The labels are the window's own Czech
+    // words in both; the keys that have a Czech name are named so.
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("entry");
+    const QMap<QString, QString> czechKeys{{QStringLiteral("Space"), QStringLiteral("mezerník")},
+                                           {QStringLiteral("Up, Down"), QStringLiteral("šipka nahoru, šipka dolů")},
+                                           {QStringLiteral("arrow keys"), QStringLiteral("šipky")}};
+    const QList<QStringList> labels = ReadmeTable(QStringLiteral("### What the labels say"));
+    QVERIFY2(labels.size() >= 19, "README.md has no table under \"### What the labels say\"");
+    for (const QStringList &row : labels)
+        QTest::addRow("label %s", qPrintable(row.at(0))) << "### Co znamenají nápisy" << row.at(0);
+    const QList<QStringList> keys = ReadmeTable(QStringLiteral("### Keys"));
+    QVERIFY2(keys.size() >= 6, "README.md has no table under \"### Keys\"");
+    for (const QStringList &row : keys)
+        QTest::addRow("key %s", qPrintable(row.at(0))) << "### Klávesy" << czechKeys.value(row.at(0), row.at(0));
+
+    QFile english(QStringLiteral(KULOMAT_SOURCE_DIR "/README.md"));
+    QVERIFY(english.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression optionRe(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+    QStringList options;
+    for (auto it = optionRe.globalMatch(QString::fromUtf8(english.readAll())); it.hasNext();)
+        options << it.next().captured();
+    options.removeDuplicates();
+    QVERIFY2(options.size() >= 3, qPrintable(options.join(u' ')));   // --simulate --png --help
+    for (const QString &option : std::as_const(options))
+        QTest::addRow("option %s", qPrintable(option)) << QString() << option;
+}
+
+void TestInstall::czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, entry);
+    if (heading.isEmpty()) {
+        QFile czech(QStringLiteral(KULOMAT_SOURCE_DIR "/README.cs.md"));
+        QVERIFY(czech.open(QIODevice::ReadOnly | QIODevice::Text));
+        QVERIFY2(QString::fromUtf8(czech.readAll())
+                     .contains(QRegularExpression(QRegularExpression::escape(entry) + QStringLiteral("\\b"))),
+                 qPrintable(entry));
+        return;
+    }
+    const QList<QStringList> rows = ReadmeTable(heading, QStringLiteral("README.cs.md"));
+    QVERIFY2(!rows.isEmpty(), qPrintable(QStringLiteral("README.cs.md has no table under ") + heading));
+    const bool found = std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.value(0) == entry; });
+    QVERIFY2(found, qPrintable(entry + QStringLiteral(" not under ") + heading + QStringLiteral(" of README.cs.md")));
+}
+
 void TestInstall::documentsAreThePlayersHelpAlone()
 {
     // The copyright and the change log are the package's, in Debian's
     // formats; the package build adds them, and nothing is installed twice.
+    // The player's help is there in English and in Czech.
     const QDir docs(m_prefix + QStringLiteral("/share/doc/kulomat"));
-    QCOMPARE(docs.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QStringLiteral("README.md")});
+    QCOMPARE(docs.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("README.cs.md"), QStringLiteral("README.md")}));
 }
 
 void TestInstall::playersHelp_data()
 {
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("present");
     // The games, the labels and what they mean, the keys, the pause, the
     // small windows, the odds table.
-    QTest::newRow("title") << "# Kulomat Kulomat is a small Czech desktop game" << true;
-    QTest::newRow("the games") << "## The two games" << true;
-    QTest::newRow("Sportka and Keno") << "The buttons **Sportka** and **Keno**" << true;
-    QTest::newRow("how to play") << "## How to play" << true;
-    QTest::newRow("the pause") << "After every press of Losuj, in both games, the game pauses for half a second" << true;
-    QTest::newRow("keys") << "### Keys" << true;
-    QTest::newRow("key Alt+L") << "| Alt+L |" << true;
-    QTest::newRow("labels") << "### What the labels say" << true;
-    QTest::newRow("label Losuj") << "| Losuj | draw |" << true;
-    QTest::newRow("small windows") << "### The small windows" << true;
-    QTest::newRow("money runs out") << "### When the money runs out" << true;
-    QTest::newRow("odds table") << "| \"1 : 10\" | 1.000000 | 0.00 % | 1 in 10 |" << true;
+    QTest::newRow("title") << "README.md" << "# Kulomat Kulomat is a small Czech desktop game" << true;
+    QTest::newRow("the games") << "README.md" << "## The two games" << true;
+    QTest::newRow("Sportka and Keno") << "README.md" << "The buttons **Sportka** and **Keno**" << true;
+    QTest::newRow("how to play") << "README.md" << "## How to play" << true;
+    QTest::newRow("the pause") << "README.md" << "After every press of Losuj, in both games, the game pauses for half a second" << true;
+    QTest::newRow("keys") << "README.md" << "### Keys" << true;
+    QTest::newRow("key Alt+L") << "README.md" << "| Alt+L |" << true;
+    QTest::newRow("labels") << "README.md" << "### What the labels say" << true;
+    QTest::newRow("label Losuj") << "README.md" << "| Losuj | draw |" << true;
+    QTest::newRow("small windows") << "README.md" << "### The small windows" << true;
+    QTest::newRow("money runs out") << "README.md" << "### When the money runs out" << true;
+    QTest::newRow("odds table") << "README.md" << "| \"1 : 10\" | 1.000000 | 0.00 % | 1 in 10 |" << true;
     // No picture, whose file the package does not hold, and nothing of
     // building, testing or installing from the source.
-    QTest::newRow("no picture") << "![" << false;
-    QTest::newRow("no screenshots") << "## Screenshots" << false;
-    QTest::newRow("no install") << "make package" << false;
-    QTest::newRow("no make run") << "make run" << false;
-    QTest::newRow("no developers' page") << "DEVELOPING.md" << false;
-    QTest::newRow("no layout of the source") << "## How it is built" << false;
-    QTest::newRow("no end mark") << "<!--" << false;
+    QTest::newRow("no picture") << "README.md" << "![" << false;
+    QTest::newRow("no screenshots") << "README.md" << "## Screenshots" << false;
+    QTest::newRow("no install") << "README.md" << "make package" << false;
+    QTest::newRow("no make run") << "README.md" << "make run" << false;
+    QTest::newRow("no developers' page") << "README.md" << "DEVELOPING.md" << false;
+    QTest::newRow("no layout of the source") << "README.md" << "## How it is built" << false;
+    QTest::newRow("no end mark") << "README.md" << "<!--" << false;
+
+    // The same help in Czech, installed beside it.
+    QTest::newRow("Czech title") << "README.cs.md" << "# Kulomat Kulomat je malá česká hra" << true;
+    QTest::newRow("Czech: the games") << "README.cs.md" << "## Dvě hry" << true;
+    QTest::newRow("Czech: Sportka and Keno") << "README.cs.md" << "Tlačítka **Sportka** a **Keno**" << true;
+    QTest::newRow("Czech: how to play") << "README.cs.md" << "## Jak se hraje" << true;
+    QTest::newRow("Czech: the pause") << "README.cs.md" << "Po každém stisku Losuj se hra v obou hrách na půl vteřiny zastaví" << true;
+    QTest::newRow("Czech: keys") << "README.cs.md" << "### Klávesy" << true;
+    QTest::newRow("Czech: key Alt+L") << "README.cs.md" << "| Alt+L |" << true;
+    QTest::newRow("Czech: labels") << "README.cs.md" << "### Co znamenají nápisy" << true;
+    QTest::newRow("Czech: label Losuj") << "README.cs.md" << "| Losuj | losovat, zahrát kolo |" << true;
+    QTest::newRow("Czech: small windows") << "README.cs.md" << "### Malá okna" << true;
+    QTest::newRow("Czech: money runs out") << "README.cs.md" << "### Když dojdou peníze" << true;
+    QTest::newRow("Czech: odds table") << "README.cs.md" << "| „1 : 10“ | 1,000000 | 0,00 % | 1 z 10 |" << true;
+    QTest::newRow("Czech: no picture") << "README.cs.md" << "![" << false;
+    QTest::newRow("Czech: no screenshots") << "README.cs.md" << "## Obrázky" << false;
+    QTest::newRow("Czech: no install") << "README.cs.md" << "make package" << false;
+    QTest::newRow("Czech: no developers' page") << "README.cs.md" << "DEVELOPING.md" << false;
+    QTest::newRow("Czech: no end mark") << "README.cs.md" << "<!--" << false;
 }
 
 void TestInstall::playersHelp()
 {
+    QFETCH(QString, page);
     QFETCH(QString, text);
     QFETCH(bool, present);
-    QFile file(m_prefix + QStringLiteral("/share/doc/kulomat/README.md"));
+    QFile file(m_prefix + QStringLiteral("/share/doc/kulomat/") + page);
     QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
     const QString help = QString::fromUtf8(file.readAll());
     QVERIFY2(help.startsWith(QStringLiteral("# Kulomat\n")), qPrintable(help.left(200)));

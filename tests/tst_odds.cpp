@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/oddsprogress.h"
+#include "processrun.h"
 #include "rules/gamestate.h"
 #include "rules/odds.h"
 #include "rules/odds_p.h"
@@ -10,13 +11,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <locale.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -39,6 +42,11 @@ bool Near(double actual, double expected, double relative)
     return std::abs(actual - expected) <= relative * std::abs(expected);
 }
 
+// The variables that choose a locale and a language.
+const QStringList kLocaleVariables = {QStringLiteral("LANG"),        QStringLiteral("LANGUAGE"),
+                                      QStringLiteral("LC_ALL"),      QStringLiteral("LC_CTYPE"),
+                                      QStringLiteral("LC_MESSAGES"), QStringLiteral("LC_NUMERIC")};
+
 struct Run
 {
     int exitCode = -1;
@@ -46,26 +54,19 @@ struct Run
     QString err;
 };
 
-// With `locale`, the tool runs with LC_ALL set to it, or where it is empty
-// with no locale variable at all; without, in the test's own environment.
-Run RunOdds(const QStringList &arguments, const std::optional<QString> &locale = std::nullopt)
+// The tool runs with the locale variables of `locale` alone, such as
+// "LANG=cs_CZ.UTF-8", none of the caller's; by default in English, in the C
+// locale with UTF-8, whatever the language of the one who runs the test.
+Run RunOdds(const QStringList &arguments, const QStringList &locale = {QStringLiteral("LC_ALL=C.UTF-8")})
 {
-    QProcess process;
-    if (locale) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC"})
-            env.remove(QString::fromLatin1(name));
-        if (!locale->isEmpty())
-            env.insert(QStringLiteral("LC_ALL"), *locale);
-        process.setProcessEnvironment(env);
-    }
-    process.start(QStringLiteral(KULOMAT_ODDS_BIN), arguments);
+    const ProcessRun process =
+        RunProcess(QStringLiteral(KULOMAT_ODDS_BIN), arguments, EnvironmentWith(locale, kLocaleVariables), 120000);
     Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.finished)
         return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.exitCode = process.exitCode;
+    run.out = QString::fromUtf8(process.out);
+    run.err = QString::fromUtf8(process.err);
     return run;
 }
 
@@ -95,11 +96,13 @@ ObservedCounts ObservedRounds(const QString &report)
 }
 
 // Starts the tool on a simulation too long to finish, its standard error a
-// terminal made by `script`, its report not wanted. Through `timeout` in the
+// terminal made by `script`, its report not wanted, its locale variables
+// those of `locale` alone, as for RunOdds. Through `timeout` in the
 // foreground it leads the terminal's session and ends with it when script
 // is killed; timeout ends it should the test itself not.
-void StartEndlessSimulationOnATerminal(QProcess &process)
+void StartEndlessSimulationOnATerminal(QProcess &process, const QStringList &locale)
 {
+    process.setProcessEnvironment(EnvironmentWith(locale, kLocaleVariables));
     const QString command = QStringLiteral("exec timeout --foreground 600 %1 --simulate 1000000000000 --seed 1 >/dev/null")
                                 .arg(QStringLiteral(KULOMAT_ODDS_BIN));
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -353,7 +356,7 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(QString, locale);
-        const Run run = RunOdds({option}, locale);
+        const Run run = RunOdds({option}, locale.isEmpty() ? QStringList() : QStringList{"LC_ALL=" + locale});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("kulomat-odds 0.7\n"));
         QVERIFY(run.err.isEmpty());
@@ -421,9 +424,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
-        // The reasons are the system's and Qt's own words for the failure.
-        QTest::newRow("no such directory") << "/nonexistent/dir/chart.png" << QString::fromLocal8Bit(std::strerror(ENOENT));
-        QTest::newRow("under a file") << "/proc/self/status/chart.png" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        // The reasons are the system's and Qt's own words for the failure, in
+        // English as the tool runs here.
+        const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        QTest::newRow("no such directory") << "/nonexistent/dir/chart.png" << QString::fromLocal8Bit(strerror_l(ENOENT, english));
+        QTest::newRow("under a file") << "/proc/self/status/chart.png" << QString::fromLocal8Bit(strerror_l(ENOTDIR, english));
+        freelocale(english);
         QTest::newRow("a directory") << "/tmp" << "Filename refers to a directory";
     }
 
@@ -436,6 +442,172 @@ private slots:
         QVERIFY(run.out.isEmpty());
         const QString expected = QStringLiteral("kulomat-odds: cannot write the PNG file '%1': %2").arg(file, reason);
         QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+    }
+
+    // The texts follow the locale that the environment names, whether or
+    // not it is installed: Czech for a Czech one, English for any other.
+    // The first line of what the tool writes tells which.
+    void speaksTheLanguageOfTheLocale_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("firstLine");   // of standard output, or of standard error on an error
+        const QString english = QStringLiteral("Kulomat: what are my odds?");
+        const QString czech = QStringLiteral("Kulomat: jaké mám šance?");
+        QTest::newRow("report, C") << QStringList() << QStringList{"LC_ALL=C"} << 0 << english;
+        QTest::newRow("report, no locale") << QStringList() << QStringList() << 0 << english;
+        QTest::newRow("report, English") << QStringList() << QStringList{"LANG=en_US.UTF-8"} << 0 << english;
+        QTest::newRow("report, LC_ALL Czech") << QStringList() << QStringList{"LC_ALL=cs_CZ.UTF-8"} << 0 << czech;
+        QTest::newRow("report, LANG Czech") << QStringList() << QStringList{"LANG=cs_CZ.UTF-8"} << 0 << czech;
+        QTest::newRow("report, Czech without a region") << QStringList() << QStringList{"LANG=cs"} << 0 << czech;
+        QTest::newRow("report, Czech LANG, messages in C")
+            << QStringList() << QStringList{"LANG=cs_CZ.UTF-8", "LC_MESSAGES=C"} << 0 << english;
+        QTest::newRow("report, Czech LANG, English first in LANGUAGE")
+            << QStringList() << QStringList{"LANG=cs_CZ.UTF-8", "LANGUAGE=en:cs"} << 0 << english;
+        QTest::newRow("report, English LANG, Czech in LANGUAGE")
+            << QStringList() << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=cs"} << 0 << czech;
+        QTest::newRow("help, C") << QStringList{"--help"} << QStringList{"LC_ALL=C"} << 0
+                                 << "Usage: kulomat-odds [options]";
+        QTest::newRow("help, Czech") << QStringList{"--help"} << QStringList{"LANG=cs_CZ.UTF-8"} << 0
+                                     << "Použití: kulomat-odds [volby]";
+        QTest::newRow("simulation, Czech") << QStringList{"--simulate", "10", "--seed", "1"}
+                                           << QStringList{"LANG=cs_CZ.UTF-8"} << 0 << czech;
+        // Errors: the tool's own, and the two that Qt's parser words.
+        QTest::newRow("unknown option, C") << QStringList{"--fast"} << QStringList{"LC_ALL=C"} << 2
+                                           << "kulomat-odds: unknown option '--fast'";
+        QTest::newRow("unknown option, Czech") << QStringList{"--fast"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+                                               << "kulomat-odds: neznámá volba „--fast“";
+        QTest::newRow("missing N, Czech") << QStringList{"--simulate"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+                                          << "kulomat-odds: chybí hodnota za „--simulate“";
+        QTest::newRow("help value, Czech") << QStringList{"--help=yes"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+                                           << "kulomat-odds: nečekaná hodnota za „--help“";
+        QTest::newRow("text N, Czech")
+            << QStringList{"--simulate", "many"} << QStringList{"LC_ALL=cs_CZ.UTF-8"} << 2
+            << "kulomat-odds: --simulate potřebuje celý počet kol od 1 do 1000000000000, ne „many“";
+        QTest::newRow("seed alone, Czech") << QStringList{"--seed", "3"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+                                           << "kulomat-odds: --seed má smysl jen s --simulate N";
+        QTest::newRow("png twice, Czech") << QStringList{"--png", "a.png", "--png", "b.png"}
+                                          << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+                                          << "kulomat-odds: volba --png je zadána víc než jednou";
+        QTest::newRow("positional, Czech") << QStringList{"chart.png"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+                                           << "kulomat-odds: nečekaný argument „chart.png“";
+    }
+
+    void speaksTheLanguageOfTheLocale()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, locale);
+        QFETCH(int, exitCode);
+        QFETCH(QString, firstLine);
+        const Run run = RunOdds(arguments, locale);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString &written = exitCode == 0 ? run.out : run.err;
+        QCOMPARE(written.section(u'\n', 0, 0), firstLine);
+        // Nothing else is said: no warning of a locale that is not installed.
+        if (exitCode == 0)
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        // An error always says where to read more, in the same language.
+        if (exitCode != 0)
+            QVERIFY2(run.err.section(u'\n', 1, 1).contains(QStringLiteral("'kulomat-odds --help'"))
+                         || run.err.section(u'\n', 1, 1).contains(QStringLiteral("„kulomat-odds --help“")),
+                     qPrintable(run.err));
+    }
+
+    // A script reads the figures alike in either language: the same numbers
+    // in the same format, the decimal point and digits grouped by spaces,
+    // and in Czech none of the English words around them.
+    void czechReportKeepsTheNumbersOfTheEnglish()
+    {
+        const QStringList arguments{"--simulate", "1000", "--seed", "7"};
+        Run english = RunOdds(arguments, {QStringLiteral("LC_ALL=C")});
+        Run czech = RunOdds(arguments, {QStringLiteral("LANG=cs_CZ.UTF-8")});
+        QCOMPARE(english.exitCode, 0);
+        QCOMPARE(czech.exitCode, 0);
+        const QRegularExpression timing(QStringLiteral("[0-9.]+ s\\b"));
+        english.out.remove(timing);
+        czech.out.remove(timing);
+        // The figures with decimals; the texts around them have numbers of
+        // their own ("Šťastných 10", "1..80") that each language words alike.
+        static const QRegularExpression number(QStringLiteral("\\d+(?: \\d{3})*\\.\\d+"));
+        const auto numbers = [](const QString &text) {
+            QStringList found;
+            for (auto it = number.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            return found;
+        };
+        const QStringList englishNumbers = numbers(english.out);
+        QVERIFY2(englishNumbers.size() > 400, qPrintable(english.out));
+        QCOMPARE(numbers(czech.out), englishNumbers);
+        QVERIFY(czech.out.contains(QStringLiteral("8 911 711.18")));
+        for (const char *word : {"ticked", "observed", "1 in ", "rounds", "house", "stake", "profit", "never", "hit"})
+            QVERIFY2(!czech.out.contains(QLatin1String(word)), word);
+    }
+
+    // Every message of the tool has its Czech text. lupdate reads the source
+    // again into a copy of the catalogue: a message added or changed there
+    // comes out unfinished, one removed as vanished. Each translation keeps
+    // the placeholders of its source, and a count has its three Czech forms.
+    void catalogueHasACzechTextForEveryMessage()
+    {
+        QVERIFY2(QFileInfo(QStringLiteral(KULOMAT_LUPDATE)).isExecutable(),
+                 "lupdate not found at configure time (make deps)");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(QStringLiteral("kulomat-odds_cs.ts"));
+        QVERIFY(QFile::copy(QStringLiteral(KULOMAT_ODDS_CATALOGUE), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        const ProcessRun lupdate = RunProcess(
+            QStringLiteral(KULOMAT_LUPDATE),
+            QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")}
+                + QStringLiteral(KULOMAT_ODDS_SOURCES).split(u'|') + QStringList{QStringLiteral("-ts"), copy},
+            QProcessEnvironment::systemEnvironment());
+        QVERIFY2(lupdate.ok(), lupdate.both().constData());
+
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int messages = 0;
+        static const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("message"))
+                continue;
+            ++messages;
+            const bool numerus = xml.attributes().value(QStringLiteral("numerus")) == QLatin1String("yes");
+            QString source;
+            QString type = QStringLiteral("missing");
+            QStringList texts;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("source")) {
+                    source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    type = xml.attributes().value(QStringLiteral("type")).toString();
+                    if (!numerus) {
+                        texts << xml.readElementText();
+                        continue;
+                    }
+                    while (xml.readNextStartElement())
+                        texts << xml.readElementText();
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            QVERIFY2(type.isEmpty(), qPrintable(type + QStringLiteral(": ") + source));
+            // Czech counts have three forms: 1, 2 to 4, 5 and more.
+            QCOMPARE(texts.size(), numerus ? 3 : 1);
+            QStringList wanted;
+            for (auto it = placeholder.globalMatch(source); it.hasNext();)
+                wanted << it.next().captured();
+            wanted.removeDuplicates();
+            for (const QString &text : std::as_const(texts)) {
+                QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("no Czech text: ") + source));
+                for (const QString &mark : std::as_const(wanted))
+                    QVERIFY2(text.contains(mark), qPrintable(mark + QStringLiteral(" missing in: ") + text));
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 0);
     }
 
     void progressFormat_data()
@@ -463,19 +635,30 @@ private slots:
         QFETCH(qulonglong, total);
         QFETCH(double, seconds);
         QFETCH(QString, line);
-        QCOMPARE(QString::fromStdString(SimulationProgressLine(done, total, seconds)), line);
+        QCOMPARE(SimulationProgressLine(done, total, seconds), line);
+    }
+
+    void progressOnlyOnATerminal_data()
+    {
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QString>("update");
+        QTest::newRow("English") << QStringList{"LC_ALL=C.UTF-8"}
+                                 << "Simulating: \\d+ % done, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left";
+        QTest::newRow("Czech") << QStringList{"LANG=cs_CZ.UTF-8"}
+                               << "Simulace: hotovo \\d+ %, zbývá asi (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s)";
     }
 
     void progressOnlyOnATerminal()
     {
+        QFETCH(QStringList, locale);
+        QFETCH(QString, update);
         // On a terminal the progress comes once the quiet start is over, a
         // line written over itself, four times a second at the most.
         QProcess terminal;
         QElapsedTimer running;
         running.start();
-        StartEndlessSimulationOnATerminal(terminal);
-        const QRegularExpression update(
-            QStringLiteral("\r(Simulating: \\d+ % done, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left) *(?=\r)"));
+        StartEndlessSimulationOnATerminal(terminal, locale);
+        const QRegularExpression updateRe(QStringLiteral("\r(") + update + QStringLiteral(") *(?=\r)"));
         QString shown;
         int updates = 0;
         QDeadlineTimer deadline(120000);
@@ -483,7 +666,7 @@ private slots:
             terminal.waitForReadyRead(100);
             shown += QString::fromUtf8(terminal.readAll());
             updates = 0;
-            for (auto it = update.globalMatch(shown); it.hasNext(); it.next())
+            for (auto it = updateRe.globalMatch(shown); it.hasNext(); it.next())
                 ++updates;
         }
         const qint64 elapsed = running.elapsed();
@@ -497,12 +680,12 @@ private slots:
         // quiet start: larger ones are played until one took three seconds.
         double seconds = 0;
         for (qulonglong rounds = 100000; seconds < 3.0; rounds *= 4) {
-            const Run piped = RunOdds({QStringLiteral("--simulate"), QString::number(rounds), QStringLiteral("--seed=1")},
-                                      QStringLiteral("C"));
+            const Run piped =
+                RunOdds({QStringLiteral("--simulate"), QString::number(rounds), QStringLiteral("--seed=1")}, locale);
             QCOMPARE(piped.exitCode, 0);
             QVERIFY2(piped.err.isEmpty(), qPrintable(piped.err));
-            const QRegularExpressionMatch took =
-                QRegularExpression(QStringLiteral("played in ([0-9.]+) s on")).match(piped.out);
+            // The time the simulation took, "in 2.4 s on" or "za 2.4 s,".
+            const QRegularExpressionMatch took = QRegularExpression(QStringLiteral(" (\\d+\\.\\d) s\\b")).match(piped.out);
             QVERIFY2(took.hasMatch(), qPrintable(piped.out.left(400)));
             seconds = took.captured(1).toDouble();
         }

@@ -30,7 +30,8 @@ namespace {
 ProcessRun RunTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000)
 {
     return RunProcess(program, arguments,
-                      EnvironmentWith({{"LC_ALL", QStringLiteral("C.UTF-8")}}, {"MAKEFLAGS", "MFLAGS", "MAKELEVEL"}),
+                      EnvironmentWith({QStringLiteral("LC_ALL=C.UTF-8")},
+                                      {QStringLiteral("MAKEFLAGS"), QStringLiteral("MFLAGS"), QStringLiteral("MAKELEVEL")}),
                       timeoutMs);
 }
 
@@ -46,12 +47,15 @@ const PackagedFile kFiles[] = {
     {"./usr/share/applications/com.example.kulomat.desktop", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/changelog.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/copyright", "-rw-r--r--"},
+    {"./usr/share/doc/kulomat/README.cs.md.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/README.md.gz", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/128x128/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/256x256/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/32x32/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/48x48/apps/kulomat.png", "-rw-r--r--"},
     {"./usr/share/icons/hicolor/64x64/apps/kulomat.png", "-rw-r--r--"},
+    {"./usr/share/man/cs/man6/kulomat-odds.6.gz", "-rw-r--r--"},
+    {"./usr/share/man/cs/man6/kulomat.6.gz", "-rw-r--r--"},
     {"./usr/share/man/man6/kulomat-odds.6.gz", "-rw-r--r--"},
     {"./usr/share/man/man6/kulomat.6.gz", "-rw-r--r--"},
     {"./usr/share/metainfo/com.example.kulomat.metainfo.xml", "-rw-r--r--"},
@@ -352,6 +356,9 @@ void TestPackage::compressedAsDebianWants_data()
     QTest::newRow("kulomat-odds(6)") << "usr/share/man/man6/kulomat-odds.6.gz";
     QTest::newRow("changelog") << "usr/share/doc/kulomat/changelog.gz";
     QTest::newRow("player's help") << "usr/share/doc/kulomat/README.md.gz";
+    QTest::newRow("kulomat(6) in Czech") << "usr/share/man/cs/man6/kulomat.6.gz";
+    QTest::newRow("kulomat-odds(6) in Czech") << "usr/share/man/cs/man6/kulomat-odds.6.gz";
+    QTest::newRow("player's help in Czech") << "usr/share/doc/kulomat/README.cs.md.gz";
 }
 
 void TestPackage::compressedAsDebianWants()

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // kulomat-odds: prints the odds and the return to player of both games, can
-// check them by playing many rounds, and can draw them as a chart.
+// check them by playing many rounds, and can draw them as a chart. Its texts
+// are English here and Czech in kulomat-odds_cs.ts, chosen by the locale; the
+// numbers keep one format in both, the decimal point and digits grouped by
+// spaces, so that a script reads them alike in either language.
 
 #include "app/oddschart.h"
 #include "app/oddsprogress.h"
@@ -14,6 +17,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -39,13 +44,31 @@ constexpr int kBadUsage = 2;
 // Far beyond what can be played, and small enough that no count overflows.
 constexpr std::uint64_t kMaxRounds = 1'000'000'000'000;
 
-const char *const kDescription =
+// The tool's texts, translated in the context "OddsText".
+class OddsText
+{
+    Q_DECLARE_TR_FUNCTIONS(OddsText)
+};
+
+// QCommandLineParser's own words that the tool shows: in the help, and in
+// two of its errors. The tool's catalogue translates them with its own, so
+// that it speaks one language without Qt's translations installed.
+[[maybe_unused]] const char *const kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+const char *const kDescription = QT_TRANSLATE_NOOP(
+    "OddsText",
     "What are my odds? Prints, for the two games of Kulomat, the exact chance of\n"
     "each outcome and what a player gets back on average. Without options it\n"
-    "prints the exact figures and nothing else.";
+    "prints the exact figures and nothing else.");
 
 // Printed after Qt's list of the options.
-const char *const kExplanation = R"(
+const char *const kExplanation = QT_TRANSLATE_NOOP("OddsText", R"(
 Figures:
   return to player (RTP)  the expected amount paid back per 1 staked, the
                   stake counting as paid back when it comes back. RTP 1 is a
@@ -73,7 +96,7 @@ digits 0..9 in turn. A simulation that runs for more than a few seconds shows
 how far it has got and the time left on the terminal (standard error).
 
 Exit status: 0 on success, 2 for bad arguments or a PNG that cannot be written.
-)";
+)");
 
 struct Options
 {
@@ -86,7 +109,7 @@ struct Options
 
 struct UsageError
 {
-    std::string message;
+    QString message;
 };
 
 // The options and their help; the parser lists them in this order.
@@ -95,27 +118,27 @@ struct CommandLine
     QCommandLineParser parser;
     QCommandLineOption simulate{
         QStringLiteral("simulate"),
-        QStringLiteral("Also play N rounds of Lucky 10 for each ticked count 1..10 and N rounds of \"1 : 10\" "
-                       "(11 x N rounds in all) and print what was observed beside the exact figures; "
-                       "N = 1..1000000000000. On two free cores, N=10000000 takes some 12 s."),
+        OddsText::tr("Also play N rounds of Lucky 10 for each ticked count 1..10 and N rounds of \"1 : 10\" "
+                     "(11 x N rounds in all) and print what was observed beside the exact figures; "
+                     "N = 1..1000000000000. On two free cores, N=10000000 takes some 12 s."),
         QStringLiteral("N")};
     QCommandLineOption seed{
         QStringLiteral("seed"),
-        QStringLiteral("Seed of the simulation, 0..4294967295; without it the seed is taken from the clock. "
-                       "The seed is printed, and the same N and S always give the same results. "
-                       "Only with --simulate."),
+        OddsText::tr("Seed of the simulation, 0..4294967295; without it the seed is taken from the clock. "
+                     "The seed is printed, and the same N and S always give the same results. "
+                     "Only with --simulate."),
         QStringLiteral("S")};
     QCommandLineOption png{
         QStringLiteral("png"),
-        QStringLiteral("Also draw the return and the chance of a win by ticked count as a PNG chart into FILE."),
-        QStringLiteral("FILE")};
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version.")};
+        OddsText::tr("Also draw the return and the chance of a win by ticked count as a PNG chart into FILE."),
+        OddsText::tr("FILE")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, OddsText::tr("Show this text.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, OddsText::tr("Show the version.")};
 
+    // Made after the translator is installed: the texts are translated here.
     CommandLine()
     {
-        parser.setApplicationDescription(QString::fromUtf8(kDescription));
+        parser.setApplicationDescription(OddsText::tr(kDescription));
         // -simulate is --simulate; there are no one-letter options to bundle.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({simulate, seed, png, help, version});
@@ -127,10 +150,15 @@ std::string Text(const QString &text)
     return text.toLocal8Bit().toStdString();
 }
 
-// The option as the user would write it: -h, --simulate.
-std::string Spelled(const QString &name)
+void Print(const QString &text)
 {
-    return (name.size() == 1 ? "-" : "--") + Text(name);
+    std::fputs(Text(text).c_str(), stdout);
+}
+
+// The option as the user would write it: -h, --simulate.
+QString Spelled(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
 // A whole number 0..max written with digits only.
@@ -152,14 +180,14 @@ Options ParseArguments(CommandLine &line, const QStringList &arguments)
     if (!parser.parse(QStringList{QString::fromLatin1(kProgram)} + arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            throw UsageError{"unknown option '" + Spelled(unknown.first()) + "'"};
+            throw UsageError{OddsText::tr("unknown option '%1'").arg(Spelled(unknown.first()))};
         // Qt's own words for a missing or unexpected value, as a phrase.
         QString message = parser.errorText();
         if (message.endsWith(QLatin1Char('.')))
             message.chop(1);
         if (!message.isEmpty())
             message[0] = message[0].toLower();
-        throw UsageError{Text(message)};
+        throw UsageError{message};
     }
     // Each option once: a second --simulate or --png would silently win.
     const QStringList found = parser.optionNames();
@@ -167,10 +195,10 @@ Options ParseArguments(CommandLine &line, const QStringList &arguments)
         const auto times = std::count_if(found.begin(), found.end(),
                                          [option](const QString &name) { return option->names().contains(name); });
         if (times > 1)
-            throw UsageError{"option " + Spelled(option->names().last()) + " is given more than once"};
+            throw UsageError{OddsText::tr("option %1 is given more than once").arg(Spelled(option->names().last()))};
     }
     if (!parser.positionalArguments().isEmpty())
-        throw UsageError{"unexpected argument '" + Text(parser.positionalArguments().first()) + "'"};
+        throw UsageError{OddsText::tr("unexpected argument '%1'").arg(parser.positionalArguments().first())};
 
     Options options;
     options.help = parser.isSet(line.help);
@@ -179,24 +207,26 @@ Options ParseArguments(CommandLine &line, const QStringList &arguments)
         const std::string text = Text(parser.value(line.simulate));
         const auto rounds = ParseWhole(text, kMaxRounds);
         if (!rounds || *rounds == 0)
-            throw UsageError{"--simulate needs a whole number of rounds from 1 to " + std::to_string(kMaxRounds)
-                             + ", not '" + text + "'"};
+            throw UsageError{OddsText::tr("--simulate needs a whole number of rounds from 1 to %1, not '%2'")
+                                 .arg(kMaxRounds)
+                                 .arg(QString::fromStdString(text))};
         options.rounds = *rounds;
     }
     if (parser.isSet(line.seed)) {
         const std::string text = Text(parser.value(line.seed));
         const auto seed = ParseWhole(text, UINT32_MAX);
         if (!seed)
-            throw UsageError{"--seed needs a whole number 0..4294967295, not '" + text + "'"};
+            throw UsageError{OddsText::tr("--seed needs a whole number 0..4294967295, not '%1'")
+                                 .arg(QString::fromStdString(text))};
         options.seed = static_cast<std::uint32_t>(*seed);
     }
     if (parser.isSet(line.png)) {
         options.png = parser.value(line.png);
         if (options.png.isEmpty())
-            throw UsageError{"--png needs a file name"};
+            throw UsageError{OddsText::tr("--png needs a file name")};
     }
     if (options.seed && options.rounds == 0)
-        throw UsageError{"--seed only makes sense with --simulate N"};
+        throw UsageError{OddsText::tr("--seed only makes sense with --simulate N")};
     return options;
 }
 
@@ -209,68 +239,98 @@ std::string Grouped(std::uint64_t value)
     return digits;
 }
 
-// X of "1 in X" for a probability, with two decimals.
-std::string OneIn(double probability)
+QString GroupedText(std::uint64_t value)
+{
+    return QString::fromStdString(Grouped(value));
+}
+
+// A number as printf writes it in the C locale, which the report keeps in
+// every language: "%8.6f" gives 0.500000.
+template <typename... Values>
+QString Number(const char *format, Values... values)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, values...);
+    return QString::fromLatin1(text);
+}
+
+// X of "1 in X" for a probability, with two decimals, right-aligned in
+// `width` characters.
+QString OneIn(double probability, int width = 0)
 {
     if (probability <= 0)
-        return "never";
+        return OddsText::tr("never").rightJustified(width);
     const auto cents = static_cast<std::uint64_t>(std::llround(100.0 / probability));
     char decimals[8];
     std::snprintf(decimals, sizeof decimals, ".%02d", static_cast<int>(cents % 100));
-    return Grouped(cents / 100) + decimals;
+    return QString::fromStdString(Grouped(cents / 100) + decimals).rightJustified(width);
 }
+
+// The columns of the tables are laid out in the texts themselves, each
+// language aligning its headings over its rows; the numbers come in fixed
+// widths.
 
 void PrintHeader()
 {
-    std::printf("Kulomat: what are my odds?\n"
-                "Return to player (RTP): the expected amount paid back per 1 staked, the stake\n"
-                "counting as paid back when it comes back. RTP 1 is a fair game.\n\n");
+    Print(OddsText::tr("Kulomat: what are my odds?\n"
+                       "Return to player (RTP): the expected amount paid back per 1 staked, the stake\n"
+                       "counting as paid back when it comes back. RTP 1 is a fair game.\n\n"));
 }
 
 void PrintLucky10Summary(const std::array<Lucky10Odds, kMaxTicked + 1> &odds)
 {
-    std::printf("\"Šťastných 10\" (Lucky 10): 20 of the numbers 1..80 are drawn, you tick 1 to 10.\n\n");
-    std::printf("ticked       RTP  house keeps   stake back (multiplier >= 1)   profit (multiplier >= 2)\n");
+    Print(OddsText::tr("\"Šťastných 10\" (Lucky 10): 20 of the numbers 1..80 are drawn, you tick 1 to 10.\n\n"));
+    Print(OddsText::tr("ticked       RTP  house keeps   stake back (multiplier >= 1)   profit (multiplier >= 2)\n"));
     for (int t = 1; t <= kMaxTicked; ++t) {
         const Lucky10Odds &o = odds[t];
-        std::printf("%6d  %8.6f  %9.2f %%   %11.9f  1 in %10s   %11.9f  1 in %10s\n", t, o.returnToPlayer,
-                    100.0 * (1.0 - o.returnToPlayer), o.stakeBackChance, OneIn(o.stakeBackChance).c_str(),
-                    o.profitChance, OneIn(o.profitChance).c_str());
+        Print(OddsText::tr("%1  %2  %3 %   %4  1 in %5   %6  1 in %7\n")
+                  .arg(Number("%6d", t), Number("%8.6f", o.returnToPlayer),
+                       Number("%9.2f", 100.0 * (1.0 - o.returnToPlayer)), Number("%11.9f", o.stakeBackChance),
+                       OneIn(o.stakeBackChance, 10), Number("%11.9f", o.profitChance), OneIn(o.profitChance, 10)));
     }
-    std::printf("\n");
+    Print(QStringLiteral("\n"));
 }
 
 void PrintLucky10Table(const Lucky10Odds &o, const Lucky10Tally *tally)
 {
-    std::printf("%d ticked number%s\n", o.ticked, o.ticked == 1 ? "" : "s");
-    std::printf("  hits  probability              1 in X  multiplier  adds to RTP");
+    // English has a form for one and one for more; a language with more
+    // forms has them all in each of the two.
+    Print((o.ticked == 1 ? OddsText::tr("%n ticked number", nullptr, o.ticked)
+                         : OddsText::tr("%n ticked numbers", nullptr, o.ticked))
+          + QLatin1Char('\n'));
+    QString heading = OddsText::tr("  hits  probability              1 in X  multiplier  adds to RTP");
     if (tally)
-        std::printf("     observed         rounds");
-    std::printf("\n");
+        heading += OddsText::tr("     observed         rounds");
+    Print(heading + QLatin1Char('\n'));
     for (int h = 0; h <= o.ticked; ++h) {
         const double p = o.hitProbability[h];
         const int m = Lucky10Multiplier(h, o.ticked);
-        std::printf("  %4d  %11.9f  1 in %13s  %10d  %11.6f", h, p, OneIn(p).c_str(), m, p * m);
+        QString row = OddsText::tr("  %1  %2  1 in %3  %4  %5")
+                          .arg(Number("%4d", h), Number("%11.9f", p), OneIn(p, 13), Number("%10d", m),
+                               Number("%11.6f", p * m));
         if (tally)
-            std::printf("  %11.9f  %13s", tally->HitFrequency(h), Grouped(tally->hitCounts[h]).c_str());
-        std::printf("\n");
+            row += QStringLiteral("  %1  %2").arg(Number("%11.9f", tally->HitFrequency(h)),
+                                                  GroupedText(tally->hitCounts[h]).rightJustified(13));
+        Print(row + QLatin1Char('\n'));
     }
-    std::printf("  RTP %.6f", o.returnToPlayer);
+    QString rtp = OddsText::tr("  RTP %1").arg(Number("%.6f", o.returnToPlayer));
     if (tally)
-        std::printf(", observed %.6f", tally->ReturnToPlayer());
-    std::printf("\n\n");
+        rtp += OddsText::tr(", observed %1").arg(Number("%.6f", tally->ReturnToPlayer()));
+    Print(rtp + QStringLiteral("\n\n"));
 }
 
 void PrintOneInTen(const OneInTenOdds &o, const OneInTenTally *tally)
 {
-    std::printf("\"1 : 10\": you bet on a digit 0..9 and one digit is drawn. A hit adds 9 stakes\n"
-                "to the balance (10 paid back per 1 staked), a miss takes the stake.\n");
-    std::printf("  hit  %11.9f  1 in %s   RTP %.6f   house keeps %.2f %%\n", o.hitProbability,
-                OneIn(o.hitProbability).c_str(), o.returnToPlayer, 100.0 * (1.0 - o.returnToPlayer));
+    Print(OddsText::tr("\"1 : 10\": you bet on a digit 0..9 and one digit is drawn. A hit adds 9 stakes\n"
+                       "to the balance (10 paid back per 1 staked), a miss takes the stake.\n"));
+    Print(OddsText::tr("  hit  %1  1 in %2   RTP %3   house keeps %4 %\n")
+              .arg(Number("%11.9f", o.hitProbability), OneIn(o.hitProbability), Number("%.6f", o.returnToPlayer),
+                   Number("%.2f", 100.0 * (1.0 - o.returnToPlayer))));
     if (tally)
-        std::printf("  observed hit %11.9f (%s of %s rounds)   RTP %.6f\n", tally->HitFrequency(),
-                    Grouped(tally->hits).c_str(), Grouped(tally->rounds).c_str(), tally->ReturnToPlayer());
-    std::printf("\n");
+        Print(OddsText::tr("  observed hit %1 (%2 of %3 rounds)   RTP %4\n")
+                  .arg(Number("%11.9f", tally->HitFrequency()), GroupedText(tally->hits),
+                       GroupedText(tally->rounds), Number("%.6f", tally->ReturnToPlayer())));
+    Print(QStringLiteral("\n"));
 }
 
 // Exact against observed, the deviation in standard errors of the mean.
@@ -278,14 +338,15 @@ void PrintSimulationSummary(const std::array<Lucky10Odds, kMaxTicked + 1> &odds,
                             const std::array<Lucky10Tally, kMaxTicked + 1> &tallies, const OneInTenOdds &oneInTen,
                             const OneInTenTally &oneInTenTally)
 {
-    std::printf("Simulated against exact (std. error: of the observed RTP; z: deviation in std. errors)\n");
-    std::printf("ticked  RTP exact  observed  std. error      z   stake back exact   observed\n");
+    Print(OddsText::tr("Simulated against exact (std. error: of the observed RTP; z: deviation in std. errors)\n"));
+    Print(OddsText::tr("ticked  RTP exact  observed  std. error      z   stake back exact   observed\n"));
     const auto row = [](const char *label, double rtp, double observed, double sd, std::uint64_t rounds,
                         double back, double observedBack) {
         const double se = sd / std::sqrt(static_cast<double>(rounds));
         const double z = se > 0 ? (observed - rtp) / se : 0.0;
-        std::printf("%6s  %9.6f  %8.6f  %10.6f  %5.2f        %11.9f  %9.7f\n", label, rtp, observed, se, z, back,
-                    observedBack);
+        Print(OddsText::tr("%1  %2  %3  %4  %5        %6  %7\n")
+                  .arg(Number("%6s", label), Number("%9.6f", rtp), Number("%8.6f", observed), Number("%10.6f", se),
+                       Number("%5.2f", z), Number("%11.9f", back), Number("%9.7f", observedBack)));
     };
     for (int t = 1; t <= kMaxTicked; ++t) {
         const std::string label = std::to_string(t);
@@ -294,7 +355,7 @@ void PrintSimulationSummary(const std::array<Lucky10Odds, kMaxTicked + 1> &odds,
     }
     row("1 : 10", oneInTen.returnToPlayer, oneInTenTally.ReturnToPlayer(), oneInTen.returnStdDev,
         oneInTenTally.rounds, oneInTen.hitProbability, oneInTenTally.HitFrequency());
-    std::printf("\n");
+    Print(QStringLiteral("\n"));
 }
 
 // The progress shows only after this long.
@@ -308,7 +369,7 @@ public:
     ~ProgressLine()
     {
         if (shown_ > 0) {
-            std::fprintf(stderr, "\r%s\r", std::string(shown_, ' ').c_str());
+            std::fprintf(stderr, "\r%s\r", std::string(static_cast<std::size_t>(shown_), ' ').c_str());
             std::fflush(stderr);
         }
     }
@@ -317,16 +378,16 @@ public:
     {
         if (seconds < kQuietStartSeconds)
             return;
-        std::string line = SimulationProgressLine(done, total, seconds);
-        const std::size_t length = line.size();
-        line.append(shown_ > length ? shown_ - length : 0, ' ');   // over a longer line before
-        std::fprintf(stderr, "\r%s", line.c_str());
+        QString line = SimulationProgressLine(done, total, seconds);
+        const qsizetype length = line.size();
+        line.append(QString(shown_ > length ? shown_ - length : 0, QLatin1Char(' ')));   // over a longer line before
+        std::fprintf(stderr, "\r%s", Text(line).c_str());
         std::fflush(stderr);
         shown_ = length;
     }
 
 private:
-    std::size_t shown_ = 0;   // length of the progress line on the terminal
+    qsizetype shown_ = 0;   // length of the progress line on the terminal, in characters
 };
 
 Simulation RunSimulation(std::uint64_t rounds, std::uint32_t seed, unsigned threads, bool showProgress)
@@ -340,24 +401,56 @@ Simulation RunSimulation(std::uint64_t rounds, std::uint32_t seed, unsigned thre
                        });
 }
 
+// Whether the arguments, valid, ask for a chart, whose texts only a
+// QGuiApplication draws. This parse says nothing: the one that reports
+// errors comes once the translation is installed.
+bool AsksForChart(const QStringList &arguments)
+{
+    try {
+        CommandLine line;
+        return !ParseArguments(line, arguments).png.isEmpty();
+    } catch (const UsageError &) {
+        return false;
+    }
+}
+
+// Loads the catalogue of the first of the user's languages that has one,
+// from the program's resources. English is the language of the texts in the
+// source: a user who puts it before a translated language gets it.
+bool LoadTranslation(QTranslator &translator, const QStringList &languages)
+{
+    for (const QString &language : languages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            return false;
+        if (translator.load(locale, QString::fromLatin1(kProgram), QStringLiteral("_"), QStringLiteral(":/i18n")))
+            return true;
+    }
+    return false;
+}
+
+void PrintUsageError(const QString &message)
+{
+    const QString text = OddsText::tr("%1: %2\nTry '%1 --help'.\n").arg(QString::fromLatin1(kProgram), message);
+    std::fputs(Text(text).c_str(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    CommandLine commandLine;
-    Options options;
-    try {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
-        options = ParseArguments(commandLine, arguments);
-    } catch (const UsageError &error) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", kProgram, error.message.c_str(), kProgram);
-        return kBadUsage;
-    }
+    // The languages of the texts, as Qt reads them from LC_ALL, LC_MESSAGES,
+    // LANG and LANGUAGE, taken before UseUtf8WithoutALocale: where the locale
+    // named there is not installed, that names C.UTF-8 in LC_ALL or
+    // LC_CTYPE, and the user's language is still the one asked for. The
+    // texts need no installed locale, only its name.
+    const QStringList languages = QLocale::system().uiLanguages();
 
     // Qt gets only the program name; the options are ours. Drawing the text
     // of the chart needs a QGuiApplication, which needs no display offscreen.
@@ -365,8 +458,9 @@ int main(int argc, char **argv)
     static char qtProgram[] = "kulomat-odds";
     static char *qtArgv[] = {qtProgram, nullptr};
     std::unique_ptr<QCoreApplication> application;
+    // The texts need only the locale's name, read above.
     UseUtf8WithoutALocale();
-    if (!options.png.isEmpty()) {
+    if (AsksForChart(arguments)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
@@ -376,9 +470,22 @@ int main(int argc, char **argv)
     // Qt takes the locale of the environment; the figures keep their decimal point.
     std::setlocale(LC_NUMERIC, "C");
 
+    QTranslator translator;
+    if (LoadTranslation(translator, languages))
+        QCoreApplication::installTranslator(&translator);
+
+    CommandLine commandLine;
+    Options options;
+    try {
+        options = ParseArguments(commandLine, arguments);
+    } catch (const UsageError &error) {
+        PrintUsageError(error.message);
+        return kBadUsage;
+    }
+
     if (options.help) {
-        std::fputs(Text(commandLine.parser.helpText()).c_str(), stdout);
-        std::fputs(kExplanation, stdout);
+        Print(commandLine.parser.helpText());
+        Print(OddsText::tr(kExplanation));
         return 0;
     }
     if (options.version) {
@@ -395,8 +502,7 @@ int main(int argc, char **argv)
     if (!options.png.isEmpty()) {
         const QString reason = SaveOddsChart(DrawOddsChart(odds, oneInTen), options.png);
         if (!reason.isEmpty()) {
-            std::fprintf(stderr, "%s: cannot write the PNG file '%s': %s\nTry '%s --help'.\n", kProgram,
-                         Text(options.png).c_str(), Text(reason).c_str(), kProgram);
+            PrintUsageError(OddsText::tr("cannot write the PNG file '%1': %2").arg(options.png, reason));
             return kBadUsage;
         }
     }
@@ -417,10 +523,15 @@ int main(int argc, char **argv)
     }
 
     PrintHeader();
-    if (simulate)
-        std::printf("Simulation: seed %u, %s rounds for each ticked count and of \"1 : 10\",\n"
-                    "played in %.1f s on %u thread%s.\n\n",
-                    simulation.seed, Grouped(options.rounds).c_str(), seconds, threads, threads == 1 ? "" : "s");
+    if (simulate) {
+        const QString played =
+            threads == 1 ? OddsText::tr("Simulation: seed %1, %2 rounds for each ticked count and of \"1 : 10\",\n"
+                                        "played in %3 s on %4 thread.\n\n")
+                         : OddsText::tr("Simulation: seed %1, %2 rounds for each ticked count and of \"1 : 10\",\n"
+                                        "played in %3 s on %4 threads.\n\n");
+        Print(played.arg(QString::number(simulation.seed), GroupedText(options.rounds), Number("%.1f", seconds),
+                         QString::number(threads)));
+    }
     PrintLucky10Summary(odds);
     if (simulate)
         PrintSimulationSummary(odds, simulation.lucky10, oneInTen, simulation.oneInTen);

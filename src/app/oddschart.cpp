@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The chart of kulomat-odds: the return and the chance of a win of Lucky 10
-// by ticked count, drawn into an image and saved as PNG.
+// by ticked count, drawn into an image and saved as PNG. Its texts go
+// through the translator, as the report's do.
 
 #include "app/oddschart.h"
 
 #include "toolkit/colors.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -42,12 +44,13 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
     p.setPen(clNavy);
     p.setFont(ChartFont(18, true));
     p.drawText(QRect(0, 12, size.width(), 26), Qt::AlignCenter,
-               QStringLiteral("Šťastných 10: return and chance of a win by ticked numbers"));
+               QCoreApplication::translate("OddsText", "Šťastných 10: return and chance of a win by ticked numbers"));
 
     const std::array<QColor, 3> colors = {clNavy, clGreen, clOlive};
-    const std::array<QString, 3> names = {QStringLiteral("return to player (paid back per 1 staked)"),
-                                          QStringLiteral("chance of a win (stake back or more)"),
-                                          QStringLiteral("chance of a profit")};
+    const std::array<QString, 3> names = {
+        QCoreApplication::translate("OddsText", "return to player (paid back per 1 staked)"),
+        QCoreApplication::translate("OddsText", "chance of a win (stake back or more)"),
+        QCoreApplication::translate("OddsText", "chance of a profit")};
     p.setFont(ChartFont(12));
     int legendX = plot.left();
     for (int k = 0; k < 3; ++k) {
@@ -76,7 +79,8 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
     p.drawLine(QPointF(plot.left(), fairY), QPointF(plot.right(), fairY));
     p.setPen(clRed);
     p.drawText(QRectF(plot.right() - 330, fairY - 20, 326, 18), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("\"1 : 10\" return to player %1 %").arg(100.0 * oneInTen.returnToPlayer, 0, 'f', 0));
+               QCoreApplication::translate("OddsText", "\"1 : 10\" return to player %1 %")
+                   .arg(100.0 * oneInTen.returnToPlayer, 0, 'f', 0));
 
     const double group = plot.width() / double(kMaxTicked);
     const double bar = group * 0.26;
@@ -98,11 +102,12 @@ QImage DrawOddsChart(const std::array<Lucky10Odds, kMaxTicked + 1> &odds, const 
                    QString::number(t));
     }
     p.drawText(QRect(plot.left(), plot.bottom() + 28, plot.width(), 18), Qt::AlignCenter,
-               QStringLiteral("ticked numbers"));
+               QCoreApplication::translate("OddsText", "ticked numbers"));
     p.setFont(ChartFont(11));
     p.setPen(clGray);
     p.drawText(QRect(plot.left(), size.height() - 28, plot.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Exact values: 20 of 80 numbers drawn; the stake counts as paid back when it comes back."));
+               QCoreApplication::translate(
+                   "OddsText", "Exact values: 20 of 80 numbers drawn; the stake counts as paid back when it comes back."));
     return image;
 }
 

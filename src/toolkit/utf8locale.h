@@ -15,11 +15,17 @@
 // before it makes its application object: it names "C.UTF-8", the C locale
 // with UTF-8, for the character type in its environment, where Qt reads the
 // locale from, and both Qt versions run the same and say nothing; the
-// programs it starts inherit it. A locale that is set but not UTF-8 (say
-// cs_CZ.ISO-8859-2) is still left to Qt and its warning.
+// programs it starts inherit it. A locale that is named but not installed
+// (LANG=cs_CZ.UTF-8 where only C.UTF-8 is) leaves the C library in "C" as
+// well; that is C.UTF-8 then, for every category. A locale that is set but
+// not UTF-8 (say cs_CZ.ISO-8859-2) is still left to Qt and its warning.
 inline void UseUtf8WithoutALocale()
 {
-    std::setlocale(LC_ALL, "");
+    if (!std::setlocale(LC_ALL, "")) {
+        setenv("LC_ALL", "C.UTF-8", 1);
+        std::setlocale(LC_ALL, "");
+        return;
+    }
     const char *ctype = std::setlocale(LC_CTYPE, nullptr);
     if (!ctype || (std::strcmp(ctype, "C") != 0 && std::strcmp(ctype, "POSIX") != 0))
         return;

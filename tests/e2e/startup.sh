@@ -6,7 +6,8 @@
 # place and size, on navy; "Konec" says goodbye in a box and ends the program
 # once the box is answered, by OK, Esc or its close box; the close request of
 # a window frame ends it at once, without the box. Both ends have exit status 0. Started from a
-# terminal without any locale set, the game writes nothing to it.
+# terminal without any locale set, or with a Czech one that may not be
+# installed, the game writes nothing to it.
 source "$(dirname "$0")/lib.sh"
 unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC
 
@@ -25,6 +26,8 @@ wait_main_painted
 # request of its frame: each ends the game.
 for answer in Return Escape close; do
     if [ "$answer" != Return ]; then
+        # A Czech player's locale, whether or not the system has it installed.
+        if [ "$answer" = Escape ]; then export LANG=cs_CZ.UTF-8; else unset LANG; fi
         start_game
         wait_main_painted
     fi
@@ -44,6 +47,7 @@ for answer in Return Escape close; do
 done
 
 log "the close request of the frame: the end at once, no box"
+unset LANG
 start_game
 close_window "$MAIN_WIN"
 pid=$GAME_PID

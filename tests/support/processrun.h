@@ -12,9 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-#include <utility>
-
 struct ProcessRun
 {
     bool finished = false;   // ended by itself within the time given, not by a signal
@@ -26,16 +23,15 @@ struct ProcessRun
     QByteArray both() const { return out + err; }
 };
 
-// The test's own environment with the variables named removed and then the
-// pairs given set.
-inline QProcessEnvironment EnvironmentWith(std::initializer_list<std::pair<const char *, QString>> set,
-                                           std::initializer_list<const char *> removed = {})
+// The test's own environment with the variables named in `removed` taken out
+// and then those of `set`, each "NAME=value", set.
+inline QProcessEnvironment EnvironmentWith(const QStringList &set, const QStringList &removed = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : removed)
-        env.remove(QString::fromLatin1(name));
-    for (const auto &[name, value] : set)
-        env.insert(QString::fromLatin1(name), value);
+    for (const QString &name : removed)
+        env.remove(name);
+    for (const QString &variable : set)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     return env;
 }
 
