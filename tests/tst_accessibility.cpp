@@ -3,6 +3,7 @@
 
 // What the windows tell a screen reader through Qt's accessibility interfaces,
 // and a round of each game played with the keyboard alone.
+#include "prizetable.h"
 #include "testsupport.h"
 
 #include "mainwindow/lucky10.h"
@@ -179,21 +180,7 @@ void AccessibilityTest::controlsReadWithRoleAndName()
 void AccessibilityTest::prizeTablePictureReadsThePayouts()
 {
     // The table is only a picture; its description reads it column by column,
-    // with the multipliers of the prize table: by hits 0..10 down, ticked
-    // numbers 1..10 across, 0 where a cell pays nothing.
-    const int pays[11][10] = {
-        {0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
-        {2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {0, 8, 2, 0, 0, 0, 0, 0, 0, 0},
-        {0, 0, 16, 8, 2, 1, 0, 0, 0, 0},
-        {0, 0, 0, 50, 16, 2, 2, 1, 0, 0},
-        {0, 0, 0, 0, 200, 20, 10, 4, 3, 3},
-        {0, 0, 0, 0, 0, 600, 100, 40, 20, 10},
-        {0, 0, 0, 0, 0, 0, 4000, 400, 200, 20},
-        {0, 0, 0, 0, 0, 0, 0, 20000, 2000, 500},
-        {0, 0, 0, 0, 0, 0, 0, 0, 50000, 10000},
-        {0, 0, 0, 0, 0, 0, 0, 0, 0, 200000},
-    };
+    // with the multipliers of the prize table.
     const QString description = Accessible(Form3->Image1)->text(QAccessible::Description);
     for (int ticked = 1; ticked <= 10; ++ticked) {
         const QString head = QStringLiteral("vybráno %1: ").arg(ticked);
@@ -201,7 +188,7 @@ void AccessibilityTest::prizeTablePictureReadsThePayouts()
         QVERIFY2(start >= 0, qPrintable(head));
         const QString column = description.mid(start).section(QLatin1Char('.'), 0, 0);
         for (int hits = 0; hits <= 10; ++hits) {
-            const int amount = pays[hits][ticked - 1];
+            const int amount = PrizeTable::Multiplier(hits, ticked);
             const QString entry = QStringLiteral("uhodnuto %1 – ").arg(hits);
             QVERIFY2(column.contains(entry) == (amount > 0), qPrintable(column));
             if (amount > 0)

@@ -9,6 +9,7 @@
 // The widgets here run on the offscreen platform with two screens, the left
 // one at ratio 1, the right one at ratio 2.
 
+#include "prizetable.h"
 #include "windows/pictures.h"
 #include "windows/prizetablepicture.h"
 #include "windows/sourcepicture.h"
@@ -23,7 +24,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <map>
 
 using Drawer = std::function<QImage(qreal)>;
 Q_DECLARE_METATYPE(Drawer)
@@ -102,32 +102,8 @@ int MixedBlocks(const QImage &image)
     return mixed;
 }
 
-// The prize table as laid out in pixels of the window: cell columns by ticked
-// numbers, rows by hits, edges inclusive, and the multipliers that pay.
-const std::map<int, std::pair<int, int>> kColumns{
-    {10, {64, 127}}, {9, {128, 184}}, {8, {185, 242}}, {7, {243, 292}}, {6, {293, 331}},
-    {5, {332, 371}}, {4, {372, 403}}, {3, {404, 435}}, {2, {436, 461}}, {1, {462, 487}},
-};
-const std::map<int, std::pair<int, int>> kRows{
-    {10, {39, 55}}, {9, {56, 72}}, {8, {73, 89}}, {7, {90, 106}}, {6, {107, 123}}, {5, {124, 140}},
-    {4, {141, 156}}, {3, {157, 173}}, {2, {174, 190}}, {1, {191, 207}}, {0, {208, 225}},
-};
-// hits -> ticked -> multiplier, the cells that pay.
-const std::map<int, std::map<int, int>> kPays{
-    {10, {{10, 200000}}},
-    {9, {{10, 10000}, {9, 50000}}},
-    {8, {{10, 500}, {9, 2000}, {8, 20000}}},
-    {7, {{10, 20}, {9, 200}, {8, 400}, {7, 4000}}},
-    {6, {{10, 10}, {9, 20}, {8, 40}, {7, 100}, {6, 600}}},
-    {5, {{10, 3}, {9, 3}, {8, 4}, {7, 10}, {6, 20}, {5, 200}}},
-    {4, {{8, 1}, {7, 2}, {6, 2}, {5, 16}, {4, 50}}},
-    {3, {{6, 1}, {5, 2}, {4, 8}, {3, 16}}},
-    {2, {{3, 2}, {2, 8}}},
-    {1, {{1, 2}}},
-    {0, {{10, 1}, {9, 1}, {8, 1}, {7, 1}, {6, 1}}},
-};
-const QRgb kGreen = qRgb(0, 174, 0);
-const QRgb kRed = qRgb(255, 51, 51);
+const QRgb kGreen = PrizeTable::kPaysFill;
+const QRgb kRed = PrizeTable::kNothingFill;
 const QRgb kWhite = qRgb(255, 255, 255);
 
 // The device pixels of a rectangle of the window's pixels at ratio 2.
@@ -278,8 +254,8 @@ void HiDpiTest::prizeTableCellsDoubledInPlace_data()
 {
     QTest::addColumn<int>("hits");
     QTest::addColumn<int>("ticked");
-    for (const auto &[hits, row] : kRows)
-        for (const auto &[ticked, column] : kColumns)
+    for (int hits = 0; hits <= 10; ++hits)
+        for (int ticked = 1; ticked <= 10; ++ticked)
             QTest::addRow("%d of %d", hits, ticked) << hits << ticked;
 }
 
@@ -288,10 +264,10 @@ void HiDpiTest::prizeTableCellsDoubledInPlace()
     QFETCH(int, hits);
     QFETCH(int, ticked);
     static const QImage picture = DrawPrizeTablePicture(2.0);
-    const QRect cell(QPoint(kColumns.at(ticked).first, kRows.at(hits).first),
-                     QPoint(kColumns.at(ticked).second, kRows.at(hits).second));
+    const QRect cell(QPoint(PrizeTable::kColumns[ticked][0], PrizeTable::kRows[hits][0]),
+                     QPoint(PrizeTable::kColumns[ticked][1], PrizeTable::kRows[hits][1]));
     const QRect device = Doubled(cell);
-    const bool pays = kPays.at(hits).count(ticked) > 0;
+    const bool pays = PrizeTable::Multiplier(hits, ticked) > 0;
     // The cell's colour reaches exactly to the device pixels of its edges;
     // the text keeps clear of them.
     const QRgb color = pays ? kGreen : kRed;

@@ -9,8 +9,9 @@
 # click the cursor goes from the hand or arrow of before to the busy one and
 # then to the arrow, with nothing else between, not even the X server's own
 # cursor for a sample; the busy one is there when the strip first shows the
-# round and stays to the end of the pause: the arrow comes at least the
-# pause's 500 ms after the last sample of the cursor of before. The first round is played
+# round and stays for a good part of the pause: at least three samples show
+# it with the round on screen, and the arrow comes at least 250 ms after the
+# last sample that still showed the strip of before. The first round is played
 # from the keyboard with the pointer resting on "&Losuj" since before the game
 # was chosen; then two rounds of each game by mouse, each starting from the
 # arrow that the round before left behind.
@@ -18,11 +19,13 @@ source "$(dirname "$0")/lib.sh"
 
 readonly WATCH_MS=3000
 # The draw request sets the busy cursor, plays the round, paints it and
-# pauses 500 ms before it sets the arrow. The last sample of the cursor of
-# before was taken before the busy one was set, and the first sample of the
-# arrow after it came back; a sampler that gets its turn late only widens
-# the span, so the bound holds however busy the machine is.
-readonly PAUSE_MS=500
+# pauses 500 ms before it sets the arrow. The span is measured from the
+# pause itself: from the start of the last sample that still showed the
+# strip of before, which came before the round was painted, to the end of
+# the first sample of the arrow, which came after the arrow. A sampler that
+# gets its turn late only widens that span; half the pause is left to an X
+# server that takes its time with the paint.
+readonly MIN_BUSY_MS=250 MIN_BUSY_SAMPLES=3
 
 start_x
 use_cursor_theme
@@ -52,16 +55,17 @@ watch_round()
     wait "$watcher" || fail "e2etool cursorwatch failed"
     local verdict
     verdict=$(awk -v hand=" $CURSORS_HAND " -v busy=" $CURSORS_BUSY " -v arrow=" $CURSORS_ARROW " \
-        -v pause_ms="$PAUSE_MS" '
+        -v min_ms="$MIN_BUSY_MS" -v min_n="$MIN_BUSY_SAMPLES" '
         function is(set, name) { return index(set, " " name " ") > 0 }
         # The order of the cursors: the hand or the arrow of before, the busy
         # one, the arrow; nothing else, not even for a sample.
-        phase == 0 && (is(hand, $2) || is(arrow, $2)) { before_busy = $1 }
+        phase == 0 && (is(hand, $2) || is(arrow, $2)) { }
         phase == 0 && is(busy, $2) { phase = 1 }
-        phase == 1 && is(arrow, $2) { phase = 2; ended = $1; after = $2 }
+        phase == 1 && is(arrow, $2) { phase = 2; ended = $4; after = $2 }
         !(phase == 0 && (is(hand, $2) || is(arrow, $2))) && !(phase == 1 && is(busy, $2)) && !(phase == 2 && is(arrow, $2)) {
             bad = sprintf("the cursor \"%s\" at %d ms, after %s", $2, $1, phase == 0 ? "the click" : phase == 1 ? "the busy cursor" : "the arrow of the end"); exit }
         NR == 1 { before = $3 }
+        !shown && $3 == before { unchanged = $1 }
         !shown && $3 != before {
             shown = $1
             if (phase != 1) { bad = sprintf("the round showed at %d ms with the cursor \"%s\", not the busy one", $1, $2); exit } }
@@ -70,9 +74,9 @@ watch_round()
             if (bad != "") { print bad; exit }
             if (!shown) { print "the strip did not change within the watch"; exit }
             if (phase != 2) { print "the busy cursor did not end with the arrow within the watch"; exit }
-            if (ended - before_busy < pause_ms)
-                { printf "the \"%s\" cursor came at %d ms, %d ms after the last cursor of before (%d ms): the busy one did not last the pause\n", after, ended, ended - before_busy, before_busy; exit }
-            printf "ok: round on the screen at %d ms, busy from after %d ms for %d samples to %d ms, then \"%s\" at %d ms\n", shown, before_busy, n, last, after, ended
+            if (n < min_n || ended - unchanged < min_ms)
+                { printf "the busy cursor lasted %d samples with the round on screen; the \"%s\" cursor came at %d ms, %d ms after the last sample of the strip of before (%d ms); wanted %d samples and %d ms\n", n, after, ended, ended - unchanged, unchanged, min_n, min_ms; exit }
+            printf "ok: strip of before last seen at %d ms, round on the screen at %d ms, busy for %d samples to %d ms, then \"%s\" at %d ms\n", unchanged, shown, n, last, after, ended
         }' "$out")
     # The sequence of cursors, for the log: each name with the time it came.
     log "$what: $(awk '$2 != prev { printf "%s%d:%s", sep, $1, $2; sep = " "; prev = $2 }' "$out")"

@@ -24,8 +24,10 @@
 //   e2etool cursorwatch MS X Y W H
 //                                 samples the cursor's name and a checksum of
 //                                 a screen rectangle for MS milliseconds and
-//                                 prints "ms name checksum" for every sample;
-//                                 the first line comes at once
+//                                 prints "ms name checksum ms-after" for every
+//                                 sample: the milliseconds since the start
+//                                 before and after it was read; the first
+//                                 line comes at once
 //
 // Window names are read as the window manager reads them: _NET_WM_NAME in
 // UTF-8, else WM_NAME (Latin-1 when of type STRING), and matched as UTF-8
@@ -35,6 +37,8 @@
 // Exit status 0 when done or all is as expected, 1 when a check fails or the
 // answer may be wrong because a window went away while it was read, 2 on
 // wrong use or when the display cannot be reached.
+
+#include "prizetable.h"
 
 #include <QImage>
 #include <QRect>
@@ -112,32 +116,6 @@ int Close(const char *windowText)
     return 0;
 }
 
-// The prize table as the player is to see it, written here from the table
-// itself, not from the code that draws it: the cells' columns by ticked
-// numbers (x from, to) and rows by hits (y from, to) on the picture, and the
-// multiplier each cell shows, 0 where it pays nothing.
-const int kCellColumns[11][2] = {{0, 0}, {462, 487}, {436, 461}, {404, 435}, {372, 403}, {332, 371},
-                                 {293, 331}, {243, 292}, {185, 242}, {128, 184}, {64, 127}};
-const int kCellRows[11][2] = {{208, 225}, {191, 207}, {174, 190}, {157, 173}, {141, 156}, {124, 140},
-                              {107, 123}, {90, 106}, {73, 89}, {56, 72}, {39, 55}};
-// By hits 0..10 down, ticked numbers 1..10 across.
-const int kCellAmounts[11][10] = {
-    {0, 0, 0, 0, 0, 1, 1, 1, 1, 1},
-    {2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 8, 2, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 16, 8, 2, 1, 0, 0, 0, 0},
-    {0, 0, 0, 50, 16, 2, 2, 1, 0, 0},
-    {0, 0, 0, 0, 200, 20, 10, 4, 3, 3},
-    {0, 0, 0, 0, 0, 600, 100, 40, 20, 10},
-    {0, 0, 0, 0, 0, 0, 4000, 400, 200, 20},
-    {0, 0, 0, 0, 0, 0, 0, 20000, 2000, 500},
-    {0, 0, 0, 0, 0, 0, 0, 0, 50000, 10000},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 200000},
-};
-// The fill of a cell that pays and of one that pays nothing.
-const QRgb kPaysFill = qRgb(0, 174, 0);
-const QRgb kNothingFill = qRgb(255, 51, 51);
-
 // Each cell must be filled with its colour: the colour for "pays" where the
 // table pays and the colour for "nothing" elsewhere. The digits cover part of
 // a cell, so at least half of it must show the fill, and no pixel may show
@@ -152,12 +130,12 @@ int PrizeCells(const char *shotPath, int left, int top)
     int bad = 0;
     for (int hits = 0; hits <= 10; ++hits) {
         for (int ticked = 1; ticked <= 10; ++ticked) {
-            const int amount = kCellAmounts[hits][ticked - 1];
+            const int amount = PrizeTable::Multiplier(hits, ticked);
             const bool pays = amount > 0;
-            const QRgb want = pays ? kPaysFill : kNothingFill;
-            const QRgb other = pays ? kNothingFill : kPaysFill;
-            const QRect cell = QRect(QPoint(kCellColumns[ticked][0], kCellRows[hits][0]),
-                                     QPoint(kCellColumns[ticked][1], kCellRows[hits][1]))
+            const QRgb want = pays ? PrizeTable::kPaysFill : PrizeTable::kNothingFill;
+            const QRgb other = pays ? PrizeTable::kNothingFill : PrizeTable::kPaysFill;
+            const QRect cell = QRect(QPoint(PrizeTable::kColumns[ticked][0], PrizeTable::kRows[hits][0]),
+                                     QPoint(PrizeTable::kColumns[ticked][1], PrizeTable::kRows[hits][1]))
                                    .translated(left, top);
             int wanted = 0;
             int wrong = 0;
@@ -586,16 +564,19 @@ int CursorWatch(int milliseconds, const Rect &rect)
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    const auto since = [start] {
+        return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    };
     for (;;) {
-        const long elapsed =
-            static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        const long elapsed = since();
         if (elapsed > milliseconds)
             break;
         // The screen first: a program that sets the cursor before it paints
         // has its cursor on the server by the time the paint is seen.
         const unsigned long sum = RectSum(display, rect);
         const std::string name = CursorName(display);
-        std::printf("%ld %s %lu\n", elapsed, name.c_str(), sum);
+        // What was read was on the server between the two times.
+        std::printf("%ld %s %lu %ld\n", elapsed, name.c_str(), sum, since());
         std::fflush(stdout);
         // About a sample a millisecond is plenty against a 500 ms pause.
         usleep(1000);
