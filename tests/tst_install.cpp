@@ -23,6 +23,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Reads the [Desktop Entry] group: key -> value, untranslated keys only.
@@ -288,20 +290,20 @@ void TestInstall::metainfoDescribesInstalledGame_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("id") << "id" << QStringList{"com.example.kulomat"};
-    QTest::newRow("name") << "name" << QStringList{"Kulomat"};
-    QTest::newRow("launcher") << "launchable" << QStringList{"desktop-id com.example.kulomat.desktop"};
-    QTest::newRow("programs") << "binary" << QStringList{"kulomat", "kulomat-odds"};
-    QTest::newRow("developer") << "developer" << QStringList{"com.example Jan Brynzák"};
+    QTest::newRow("id") << u"id"_s << QStringList{u"com.example.kulomat"_s};
+    QTest::newRow("name") << u"name"_s << QStringList{u"Kulomat"_s};
+    QTest::newRow("launcher") << u"launchable"_s << QStringList{u"desktop-id com.example.kulomat.desktop"_s};
+    QTest::newRow("programs") << u"binary"_s << QStringList{u"kulomat"_s, u"kulomat-odds"_s};
+    QTest::newRow("developer") << u"developer"_s << QStringList{u"com.example Jan Brynzák"_s};
     // The version and its date as the about box shows them: "Kulomat v. 0.7", "29.7.05".
-    QTest::newRow("release") << "release" << QStringList{"0.7 2005-07-29"};
+    QTest::newRow("release") << u"release"_s << QStringList{u"0.7 2005-07-29"_s};
     // Betting with play money rates as moderate gambling (real money would be
     // intense), and nothing else is rated.
-    QTest::newRow("content rating") << "content_attribute" << QStringList{"money-gambling moderate"};
+    QTest::newRow("content rating") << u"content_attribute"_s << QStringList{u"money-gambling moderate"_s};
     // The game is free software under the GPL 3 or later; the metadata
     // itself is under CC0, a licence AppStream accepts for metadata.
-    QTest::newRow("licence") << "project_license" << QStringList{"GPL-3.0-or-later"};
-    QTest::newRow("metadata licence") << "metadata_license" << QStringList{"CC0-1.0"};
+    QTest::newRow("licence") << u"project_license"_s << QStringList{u"GPL-3.0-or-later"_s};
+    QTest::newRow("metadata licence") << u"metadata_license"_s << QStringList{u"CC0-1.0"_s};
 }
 
 void TestInstall::metainfoDescribesInstalledGame()

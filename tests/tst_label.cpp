@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kBackground(0, 0, 128);
@@ -84,10 +86,10 @@ void LabelTest::wholeTextShowsAsCaptionsAndFontChange_data()
     // Captions set one after another; "font:N" switches the label to DejaVu
     // Sans of N pixels instead. Captions come back to earlier ones on purpose.
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("back and forth") << QStringList{"1000", "#", "1000", "-199999000", "#", ""};
-    QTest::newRow("same text in two fonts") << QStringList{"45", "font:35", "45", "font:13", "45", "Šťastných 10"};
-    QTest::newRow("font change keeps the text") << QStringList{"vybraných čísel:", "font:19", "font:11"};
-    QTest::newRow("many texts") << QStringList{"1", "22", "333", "font:16", "4444", "1", "22", "333"};
+    QTest::newRow("back and forth") << QStringList{u"1000"_s, u"#"_s, u"1000"_s, u"-199999000"_s, u"#"_s, u""_s};
+    QTest::newRow("same text in two fonts") << QStringList{u"45"_s, u"font:35"_s, u"45"_s, u"font:13"_s, u"45"_s, u"Šťastných 10"_s};
+    QTest::newRow("font change keeps the text") << QStringList{u"vybraných čísel:"_s, u"font:19"_s, u"font:11"_s};
+    QTest::newRow("many texts") << QStringList{u"1"_s, u"22"_s, u"333"_s, u"font:16"_s, u"4444"_s, u"1"_s, u"22"_s, u"333"_s};
 }
 
 void LabelTest::wholeTextShowsAsCaptionsAndFontChange()

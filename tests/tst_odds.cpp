@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The hypergeometric probability written out again through lgamma, apart
@@ -319,8 +321,8 @@ private slots:
     void helpNamesEveryOption_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("--help") << QStringList{"--help"};
-        QTest::newRow("-h") << QStringList{"-h"};
+        QTest::newRow("--help") << QStringList{u"--help"_s};
+        QTest::newRow("-h") << QStringList{u"-h"_s};
     }
 
     void helpNamesEveryOption()
@@ -356,7 +358,7 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(QString, locale);
-        const Run run = RunOdds({option}, locale.isEmpty() ? QStringList() : QStringList{"LC_ALL=" + locale});
+        const Run run = RunOdds({option}, locale.isEmpty() ? QStringList() : QStringList{u"LC_ALL="_s + locale});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("kulomat-odds 0.7\n"));
         QVERIFY(run.err.isEmpty());
@@ -375,36 +377,36 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown") << QStringList{"--fast"} << "unknown option '--fast'";
-        QTest::newRow("unknown short") << QStringList{"-x"} << "unknown option '-x'";
-        QTest::newRow("unknown beside valid") << QStringList{"--simulate", "10", "--quiet"}
+        QTest::newRow("unknown") << QStringList{u"--fast"_s} << u"unknown option '--fast'"_s;
+        QTest::newRow("unknown short") << QStringList{u"-x"_s} << u"unknown option '-x'"_s;
+        QTest::newRow("unknown beside valid") << QStringList{u"--simulate"_s, u"10"_s, u"--quiet"_s}
                                               << "unknown option '--quiet'";
-        QTest::newRow("positional") << QStringList{"chart.png"} << "unexpected argument 'chart.png'";
-        QTest::newRow("positional after --") << QStringList{"--", "--simulate"} << "unexpected argument '--simulate'";
-        QTest::newRow("missing N") << QStringList{"--simulate"} << "missing value after '--simulate'";
-        QTest::newRow("missing file") << QStringList{"--png"} << "missing value after '--png'";
-        QTest::newRow("text N") << QStringList{"--simulate", "many"} << "not 'many'";
-        QTest::newRow("negative N") << QStringList{"--simulate", "-5"} << "not '-5'";
-        QTest::newRow("zero N") << QStringList{"--simulate=0"} << "not '0'";
-        QTest::newRow("fraction N") << QStringList{"--simulate", "1.5"} << "not '1.5'";
-        QTest::newRow("N over 10^12") << QStringList{"--simulate", "1000000000001"} << "not '1000000000001'";
-        QTest::newRow("N past 64 bits") << QStringList{"--simulate", "99999999999999999999"}
+        QTest::newRow("positional") << QStringList{u"chart.png"_s} << u"unexpected argument 'chart.png'"_s;
+        QTest::newRow("positional after --") << QStringList{u"--"_s, u"--simulate"_s} << u"unexpected argument '--simulate'"_s;
+        QTest::newRow("missing N") << QStringList{u"--simulate"_s} << u"missing value after '--simulate'"_s;
+        QTest::newRow("missing file") << QStringList{u"--png"_s} << u"missing value after '--png'"_s;
+        QTest::newRow("text N") << QStringList{u"--simulate"_s, u"many"_s} << u"not 'many'"_s;
+        QTest::newRow("negative N") << QStringList{u"--simulate"_s, u"-5"_s} << u"not '-5'"_s;
+        QTest::newRow("zero N") << QStringList{u"--simulate=0"_s} << u"not '0'"_s;
+        QTest::newRow("fraction N") << QStringList{u"--simulate"_s, u"1.5"_s} << u"not '1.5'"_s;
+        QTest::newRow("N over 10^12") << QStringList{u"--simulate"_s, u"1000000000001"_s} << u"not '1000000000001'"_s;
+        QTest::newRow("N past 64 bits") << QStringList{u"--simulate"_s, u"99999999999999999999"_s}
                                         << "not '99999999999999999999'";
-        QTest::newRow("help value") << QStringList{"--help=yes"} << "unexpected value after '--help'";
-        QTest::newRow("bad seed") << QStringList{"--simulate", "10", "--seed", "4294967296"} << "--seed needs";
-        QTest::newRow("negative seed") << QStringList{"--simulate", "10", "--seed=-1"} << "not '-1'";
-        QTest::newRow("seed alone") << QStringList{"--seed", "3"} << "--seed only";
-        QTest::newRow("empty png") << QStringList{"--png="} << "--png needs a file name";
-        QTest::newRow("png nowhere") << QStringList{"--png", "/nonexistent/dir/chart.png"} << "cannot write";
-        QTest::newRow("simulate twice") << QStringList{"--simulate", "1", "--simulate", "2"}
+        QTest::newRow("help value") << QStringList{u"--help=yes"_s} << u"unexpected value after '--help'"_s;
+        QTest::newRow("bad seed") << QStringList{u"--simulate"_s, u"10"_s, u"--seed"_s, u"4294967296"_s} << u"--seed needs"_s;
+        QTest::newRow("negative seed") << QStringList{u"--simulate"_s, u"10"_s, u"--seed=-1"_s} << u"not '-1'"_s;
+        QTest::newRow("seed alone") << QStringList{u"--seed"_s, u"3"_s} << u"--seed only"_s;
+        QTest::newRow("empty png") << QStringList{u"--png="_s} << u"--png needs a file name"_s;
+        QTest::newRow("png nowhere") << QStringList{u"--png"_s, u"/nonexistent/dir/chart.png"_s} << u"cannot write"_s;
+        QTest::newRow("simulate twice") << QStringList{u"--simulate"_s, u"1"_s, u"--simulate"_s, u"2"_s}
                                         << "option --simulate is given more than once";
-        QTest::newRow("simulate twice, same N") << QStringList{"--simulate=5", "--simulate=5"}
+        QTest::newRow("simulate twice, same N") << QStringList{u"--simulate=5"_s, u"--simulate=5"_s}
                                                 << "option --simulate is given more than once";
-        QTest::newRow("seed twice") << QStringList{"--simulate", "10", "--seed", "1", "--seed", "2"}
+        QTest::newRow("seed twice") << QStringList{u"--simulate"_s, u"10"_s, u"--seed"_s, u"1"_s, u"--seed"_s, u"2"_s}
                                     << "option --seed is given more than once";
-        QTest::newRow("png twice") << QStringList{"--png", "a.png", "--png", "b.png"}
+        QTest::newRow("png twice") << QStringList{u"--png"_s, u"a.png"_s, u"--png"_s, u"b.png"_s}
                                    << "option --png is given more than once";
-        QTest::newRow("help twice") << QStringList{"-h", "--help"} << "option --help is given more than once";
+        QTest::newRow("help twice") << QStringList{u"-h"_s, u"--help"_s} << u"option --help is given more than once"_s;
     }
 
     void badArgumentsExitWithTwo()
@@ -455,42 +457,42 @@ private slots:
         QTest::addColumn<QString>("firstLine");   // of standard output, or of standard error on an error
         const QString english = QStringLiteral("Kulomat: what are my odds?");
         const QString czech = QStringLiteral("Kulomat: jaké mám šance?");
-        QTest::newRow("report, C") << QStringList() << QStringList{"LC_ALL=C"} << 0 << english;
+        QTest::newRow("report, C") << QStringList() << QStringList{u"LC_ALL=C"_s} << 0 << english;
         QTest::newRow("report, no locale") << QStringList() << QStringList() << 0 << english;
-        QTest::newRow("report, English") << QStringList() << QStringList{"LANG=en_US.UTF-8"} << 0 << english;
-        QTest::newRow("report, LC_ALL Czech") << QStringList() << QStringList{"LC_ALL=cs_CZ.UTF-8"} << 0 << czech;
-        QTest::newRow("report, LANG Czech") << QStringList() << QStringList{"LANG=cs_CZ.UTF-8"} << 0 << czech;
-        QTest::newRow("report, Czech without a region") << QStringList() << QStringList{"LANG=cs"} << 0 << czech;
+        QTest::newRow("report, English") << QStringList() << QStringList{u"LANG=en_US.UTF-8"_s} << 0 << english;
+        QTest::newRow("report, LC_ALL Czech") << QStringList() << QStringList{u"LC_ALL=cs_CZ.UTF-8"_s} << 0 << czech;
+        QTest::newRow("report, LANG Czech") << QStringList() << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 0 << czech;
+        QTest::newRow("report, Czech without a region") << QStringList() << QStringList{u"LANG=cs"_s} << 0 << czech;
         QTest::newRow("report, Czech LANG, messages in C")
-            << QStringList() << QStringList{"LANG=cs_CZ.UTF-8", "LC_MESSAGES=C"} << 0 << english;
+            << QStringList() << QStringList{u"LANG=cs_CZ.UTF-8"_s, u"LC_MESSAGES=C"_s} << 0 << english;
         QTest::newRow("report, Czech LANG, English first in LANGUAGE")
-            << QStringList() << QStringList{"LANG=cs_CZ.UTF-8", "LANGUAGE=en:cs"} << 0 << english;
+            << QStringList() << QStringList{u"LANG=cs_CZ.UTF-8"_s, u"LANGUAGE=en:cs"_s} << 0 << english;
         QTest::newRow("report, English LANG, Czech in LANGUAGE")
-            << QStringList() << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=cs"} << 0 << czech;
-        QTest::newRow("help, C") << QStringList{"--help"} << QStringList{"LC_ALL=C"} << 0
+            << QStringList() << QStringList{u"LANG=en_US.UTF-8"_s, u"LANGUAGE=cs"_s} << 0 << czech;
+        QTest::newRow("help, C") << QStringList{u"--help"_s} << QStringList{u"LC_ALL=C"_s} << 0
                                  << "Usage: kulomat-odds [options]";
-        QTest::newRow("help, Czech") << QStringList{"--help"} << QStringList{"LANG=cs_CZ.UTF-8"} << 0
+        QTest::newRow("help, Czech") << QStringList{u"--help"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 0
                                      << "Použití: kulomat-odds [volby]";
-        QTest::newRow("simulation, Czech") << QStringList{"--simulate", "10", "--seed", "1"}
-                                           << QStringList{"LANG=cs_CZ.UTF-8"} << 0 << czech;
+        QTest::newRow("simulation, Czech") << QStringList{u"--simulate"_s, u"10"_s, u"--seed"_s, u"1"_s}
+                                           << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 0 << czech;
         // Errors: the tool's own, and the two that Qt's parser words.
-        QTest::newRow("unknown option, C") << QStringList{"--fast"} << QStringList{"LC_ALL=C"} << 2
+        QTest::newRow("unknown option, C") << QStringList{u"--fast"_s} << QStringList{u"LC_ALL=C"_s} << 2
                                            << "kulomat-odds: unknown option '--fast'";
-        QTest::newRow("unknown option, Czech") << QStringList{"--fast"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+        QTest::newRow("unknown option, Czech") << QStringList{u"--fast"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                                << "kulomat-odds: neznámá volba „--fast“";
-        QTest::newRow("missing N, Czech") << QStringList{"--simulate"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+        QTest::newRow("missing N, Czech") << QStringList{u"--simulate"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                           << "kulomat-odds: chybí hodnota za „--simulate“";
-        QTest::newRow("help value, Czech") << QStringList{"--help=yes"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+        QTest::newRow("help value, Czech") << QStringList{u"--help=yes"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                            << "kulomat-odds: nečekaná hodnota za „--help“";
         QTest::newRow("text N, Czech")
-            << QStringList{"--simulate", "many"} << QStringList{"LC_ALL=cs_CZ.UTF-8"} << 2
+            << QStringList{u"--simulate"_s, u"many"_s} << QStringList{u"LC_ALL=cs_CZ.UTF-8"_s} << 2
             << "kulomat-odds: --simulate potřebuje celý počet kol od 1 do 1000000000000, ne „many“";
-        QTest::newRow("seed alone, Czech") << QStringList{"--seed", "3"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+        QTest::newRow("seed alone, Czech") << QStringList{u"--seed"_s, u"3"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                            << "kulomat-odds: --seed má smysl jen s --simulate N";
-        QTest::newRow("png twice, Czech") << QStringList{"--png", "a.png", "--png", "b.png"}
-                                          << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+        QTest::newRow("png twice, Czech") << QStringList{u"--png"_s, u"a.png"_s, u"--png"_s, u"b.png"_s}
+                                          << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                           << "kulomat-odds: volba --png je zadána víc než jednou";
-        QTest::newRow("positional, Czech") << QStringList{"chart.png"} << QStringList{"LANG=cs_CZ.UTF-8"} << 2
+        QTest::newRow("positional, Czech") << QStringList{u"chart.png"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                            << "kulomat-odds: nečekaný argument „chart.png“";
     }
 
@@ -519,7 +521,7 @@ private slots:
     // and in Czech none of the English words around them.
     void czechReportKeepsTheNumbersOfTheEnglish()
     {
-        const QStringList arguments{"--simulate", "1000", "--seed", "7"};
+        const QStringList arguments{u"--simulate"_s, u"1000"_s, u"--seed"_s, u"7"_s};
         Run english = RunOdds(arguments, {QStringLiteral("LC_ALL=C")});
         Run czech = RunOdds(arguments, {QStringLiteral("LANG=cs_CZ.UTF-8")});
         QCOMPARE(english.exitCode, 0);
@@ -642,9 +644,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("locale");
         QTest::addColumn<QString>("update");
-        QTest::newRow("English") << QStringList{"LC_ALL=C.UTF-8"}
+        QTest::newRow("English") << QStringList{u"LC_ALL=C.UTF-8"_s}
                                  << "Simulating: \\d+ % done, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left";
-        QTest::newRow("Czech") << QStringList{"LANG=cs_CZ.UTF-8"}
+        QTest::newRow("Czech") << QStringList{u"LANG=cs_CZ.UTF-8"_s}
                                << "Simulace: hotovo \\d+ %, zbývá asi (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s)";
     }
 
@@ -714,7 +716,7 @@ private slots:
 
     void seededSimulationIsPrintedAndRepeatable()
     {
-        const QStringList arguments{"--simulate", "1000", "--seed", "7"};
+        const QStringList arguments{u"--simulate"_s, u"1000"_s, u"--seed"_s, u"7"_s};
         Run first = RunOdds(arguments);
         Run second = RunOdds(arguments);
         QCOMPARE(first.exitCode, 0);

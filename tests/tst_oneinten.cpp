@@ -11,6 +11,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TImage *MoodImage(TForm1 *f, int number)
@@ -157,14 +159,14 @@ private slots:
         QTest::addColumn<int>("mood");
         QTest::newRow("5 wins") << "WWWWW" << 3;
         QTest::newRow("6th win") << "WWWWWW" << 1;
-        QTest::newRow("10 wins") << QString(10, 'W') << 1;
-        QTest::newRow("11th win") << QString(11, 'W') << 5;
+        QTest::newRow("10 wins") << QString(10, u'W') << 1;
+        QTest::newRow("11th win") << QString(11, u'W') << 5;
         QTest::newRow("5 losses") << "LLLLL" << 4;
         QTest::newRow("6th loss") << "LLLLLL" << 2;
-        QTest::newRow("10 losses") << QString(10, 'L') << 2;
-        QTest::newRow("11th loss") << QString(11, 'L') << 6;
-        QTest::newRow("win after 11 losses") << QString(11, 'L') + 'W' << 3;
-        QTest::newRow("loss after 11 wins") << QString(11, 'W') + 'L' << 4;
+        QTest::newRow("10 losses") << QString(10, u'L') << 2;
+        QTest::newRow("11th loss") << QString(11, u'L') << 6;
+        QTest::newRow("win after 11 losses") << QString(11, u'L') + u'W' << 3;
+        QTest::newRow("loss after 11 wins") << QString(11, u'W') + u'L' << 4;
         QTest::newRow("7th win after a loss") << "WWWWWWLW" << 1;
         QTest::newRow("6th loss after a win") << "LLLLLWL" << 2;
     }
@@ -176,12 +178,12 @@ private slots:
         TForm1 *f = s.main();
         Choose(f, 5, 10);
         for (QChar round : rounds) {
-            Play(f, round == 'W' ? 5 : 6);
+            Play(f, round == u'W' ? 5 : 6);
             QCOMPARE(ShownMoods(f).size(), 1);
         }
         QCOMPARE(ShownMoods(f), QList<int>({mood}));
-        QCOMPARE(GameState.vyh, int(rounds.count('W')));
-        QCOMPARE(GameState.proh, int(rounds.count('L')));
+        QCOMPARE(GameState.vyh, int(rounds.count(u'W')));
+        QCOMPARE(GameState.proh, int(rounds.count(u'L')));
     }
 
     // The counts row shows "#" after the grid was wiped by Šťastných 10 until a

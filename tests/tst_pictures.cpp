@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QRgb kNavy = qRgb(0, 0, 128);
@@ -73,7 +75,7 @@ void TestPictures::picturesDifferClearly()
                 for (int x = 0; x < 25; ++x)
                     differing += images[i].pixel(x, y) != images[j].pixel(x, y);
             // More than a stray pixel or two: a different feature.
-            QVERIFY2(differing >= 25, qPrintable(QString("pictures %1 and %2 differ in %3 pixels")
+            QVERIFY2(differing >= 25, qPrintable(u"pictures %1 and %2 differ in %3 pixels"_s
                                                      .arg(i).arg(j).arg(differing)));
         }
     }

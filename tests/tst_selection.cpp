@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kUnavailable = QStringLiteral("Ještě není naprogramována,\nsnad v příští verzi.");
@@ -161,8 +163,8 @@ private slots:
         const QStringList hashes(10, QStringLiteral("#"));
         QTest::newRow("1 : 10") << 4 << 0 << "x" << 555 << "vylosováno:" << "Historie generátoru "
                                 << "Četnost vylosovaných čísel"
-                                << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}
-                                << QStringList{"#", "#", "#", "#", "x", "#", "#", "#", "#", "#"};
+                                << QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s}
+                                << QStringList{u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"x"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s};
         QTest::newRow("Šťastných 10 after 1 : 10") << 5 << 4 << "3" << 730 << "uhodnuto:" << "Tažená čísla "
                                                    << "# # # # #" << hashes << hashes;
     }
@@ -300,7 +302,7 @@ private slots:
         f->Button8->click();
 
         QCOMPARE(pauses, QList<int>({500}));
-        QCOMPARE(duringPause, QStringList({"6", "990", "1"}));
+        QCOMPARE(duringPause, QStringList({u"6"_s, u"990"_s, u"1"_s}));
         QCOMPARE(cursorDuringPause, Qt::WaitCursor);
         QVERIFY(!f->Label27->isHidden());
         QVERIFY(!f->Label28->isHidden());
@@ -353,26 +355,26 @@ private slots:
         QTest::addColumn<QString>("afterPause");   // what the player sees once the pause is over
         QTest::addColumn<QString>("afterInput");   // and once the same input is given again
         // rounds played, numbers ticked, game chosen, stake, farewell boxes
-        QTest::newRow("Losuj, double click") << 4 << QStringList{"Losuj click", "Losuj click"}
+        QTest::newRow("Losuj, double click") << 4 << QStringList{u"Losuj click"_s, u"Losuj click"_s}
             << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
             << "rounds 2, ticked 0, game 1, stake 10, farewell 0";
-        QTest::newRow("Losuj, space key") << 4 << QStringList{"Losuj space"}
+        QTest::newRow("Losuj, space key") << 4 << QStringList{u"Losuj space"_s}
             << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
             << "rounds 2, ticked 0, game 1, stake 10, farewell 0";
-        QTest::newRow("a box of the board") << 5 << QStringList{"box 12"}
+        QTest::newRow("a box of the board") << 5 << QStringList{u"box 12"_s}
             << "rounds 1, ticked 1, game 2, stake 10, farewell 0"
             << "rounds 1, ticked 2, game 2, stake 10, farewell 0";
-        QTest::newRow("a game button") << 4 << QStringList{"Lucky 10 button"}
+        QTest::newRow("a game button") << 4 << QStringList{u"Lucky 10 button"_s}
             << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
             << "rounds 1, ticked 0, game 2, stake 10, farewell 0";
-        QTest::newRow("Konec") << 4 << QStringList{"Konec"}
+        QTest::newRow("Konec") << 4 << QStringList{u"Konec"_s}
             << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
             << "rounds 1, ticked 0, game 1, stake 10, farewell 1";
-        QTest::newRow("the stake's up arrow") << 4 << QStringList{"stake up arrow"}
+        QTest::newRow("the stake's up arrow") << 4 << QStringList{u"stake up arrow"_s}
             << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
             << "rounds 1, ticked 0, game 1, stake 20, farewell 0";
         // In "1 : 10", where Losuj stays enabled through the round.
-        QTest::newRow("Alt+L") << 4 << QStringList{"Alt+L"}
+        QTest::newRow("Alt+L") << 4 << QStringList{u"Alt+L"_s}
             << "rounds 1, ticked 0, game 1, stake 10, farewell 0"
             << "rounds 2, ticked 0, game 1, stake 10, farewell 0";
     }

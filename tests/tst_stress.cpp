@@ -35,6 +35,8 @@
 #include <random>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::uint32_t kDefaultSeed = 290705;
@@ -675,7 +677,7 @@ QStringList TestStress::checkRound(const TGameState &before, int digitBefore, co
         const bool won = digit == digitBefore;
         if (delta != (won ? 9 * sazka : -sazka))
             problems << QStringLiteral("1 : 10 %1 with stake %2 changed the balance by %3")
-                            .arg(won ? "won" : "lost")
+                            .arg(won ? u"won"_s : u"lost"_s)
                             .arg(sazka)
                             .arg(delta);
         TLabel *slot = form->StripLabel(before.pozice);
@@ -716,7 +718,7 @@ QStringList TestStress::checkRound(const TGameState &before, int digitBefore, co
             const bool ticked = model_.ticked[static_cast<size_t>(number)];
             tickedDrawn += ticked;
             if (green != ticked)
-                problems << QStringLiteral("number %1 is %2 but %3").arg(number).arg(green ? "green" : "not green").arg(ticked ? "ticked" : "not ticked");
+                problems << QStringLiteral("number %1 is %2 but %3").arg(number).arg(green ? u"green"_s : u"not green"_s).arg(ticked ? u"ticked"_s : u"not ticked"_s);
         }
         if (drawn.size() != 20)
             problems << QStringLiteral("the strip holds %1 distinct numbers").arg(drawn.size());
@@ -734,7 +736,7 @@ QStringList TestStress::checkRound(const TGameState &before, int digitBefore, co
         if (s.vyh != before.vyh + (won ? 1 : 0) || s.proh != before.proh + (won ? 0 : 1))
             problems << QStringLiteral("won/lost %1/%2 after %3/%4").arg(s.vyh).arg(s.proh).arg(before.vyh).arg(before.proh);
         if (form->Label35->isVisible() != won || form->Image7->isVisible() == won)
-            problems << QStringLiteral("výhra or the sad face wrong after a %1").arg(won ? "win" : "loss");
+            problems << QStringLiteral("výhra or the sad face wrong after a %1").arg(won ? u"win"_s : u"loss"_s);
         if (s.barva == before.barva)
             problems << QStringLiteral("the strip colour phase did not change");
     }
@@ -774,9 +776,9 @@ QStringList TestStress::checkState(const Expected &e)
         checked += isChecked;
         const int slot = s.tipy[n - 1];
         if (isChecked != model_.ticked[static_cast<size_t>(n)])
-            problems << QStringLiteral("box %1 is %2").arg(n).arg(isChecked ? "ticked" : "not ticked");
+            problems << QStringLiteral("box %1 is %2").arg(n).arg(isChecked ? u"ticked"_s : u"not ticked"_s);
         if (isChecked ? slot != n : (slot != 0 && slot != 99 && !(n == 1 && slot == 98)))
-            problems << QStringLiteral("box %1 %2 but tipy[%3] == %4").arg(n).arg(isChecked ? "ticked" : "unticked").arg(n - 1).arg(slot);
+            problems << QStringLiteral("box %1 %2 but tipy[%3] == %4").arg(n).arg(isChecked ? u"ticked"_s : u"unticked"_s).arg(n - 1).arg(slot);
     }
     if (s.pocet != checked || checked != model_.tickedCount)
         problems << QStringLiteral("pocet %1, boxes ticked %2, expected %3").arg(s.pocet).arg(checked).arg(model_.tickedCount);
@@ -801,9 +803,9 @@ QStringList TestStress::checkState(const Expected &e)
         problems << QStringLiteral("výhra and the sad face shown together");
 
     if (form->Button8->isEnabled() != model_.playableChosen)
-        problems << QStringLiteral("Losuj %1").arg(form->Button8->isEnabled() ? "enabled" : "disabled");
+        problems << QStringLiteral("Losuj %1").arg(form->Button8->isEnabled() ? u"enabled"_s : u"disabled"_s);
     if (form->CSpinEdit1->isEnabled() != model_.playableChosen)
-        problems << QStringLiteral("the stake spinner %1").arg(form->CSpinEdit1->isEnabled() ? "enabled" : "disabled");
+        problems << QStringLiteral("the stake spinner %1").arg(form->CSpinEdit1->isEnabled() ? u"enabled"_s : u"disabled"_s);
     if (form->CSpinEdit1->value() != model_.stake)
         problems << QStringLiteral("stake %1, expected %2").arg(form->CSpinEdit1->value()).arg(model_.stake);
     if (s.hra != model_.hra)
@@ -831,7 +833,7 @@ QStringList TestStress::checkState(const Expected &e)
             problems << QStringLiteral("box \"%1\" with icon %2").arg(box.title).arg(int(box.icon));
     }
     if (titles != e.boxes)
-        problems << QStringLiteral("message boxes [%1], expected [%2]").arg(titles.join(", "), e.boxes.join(", "));
+        problems << QStringLiteral("message boxes [%1], expected [%2]").arg(titles.join(u", "_s), e.boxes.join(u", "_s));
     if (answerer_->aboutShows != e.aboutShows)
         problems << QStringLiteral("the about window came up %1 times, expected %2").arg(answerer_->aboutShows).arg(e.aboutShows);
     problems << answerer_->problems;
