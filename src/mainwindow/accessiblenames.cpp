@@ -18,12 +18,6 @@
 
 namespace {
 
-// A "#" stands for a place not filled yet.
-bool IsBlank(const QString &text)
-{
-    return text == QLatin1String("#");
-}
-
 // "caption: value unit", or the caption alone while nothing is shown.
 QString Captioned(const QString &caption, const QString &value, const QString &unit = QString())
 {
@@ -37,7 +31,7 @@ QString Captioned(const QString &caption, const QString &value, const QString &u
 
 QString StripSlotName(int slot, const QString &caption, bool hit)
 {
-    QString name = QStringLiteral("pozice %1: %2").arg(slot).arg(IsBlank(caption) ? QStringLiteral("prázdná") : caption);
+    QString name = QStringLiteral("pozice %1: %2").arg(slot).arg(caption == kBlankPlace ? QStringLiteral("prázdná") : caption);
     if (hit)
         name += QStringLiteral(", uhodnuto");
     return name;
@@ -50,12 +44,13 @@ QString StripSlotName(int slot, const QString &caption, bool hit)
 QString DigitCellName(const TStringGrid *grid, int column, int row)
 {
     const QString text = grid->cell(column, row);
-    if (IsBlank(grid->cell(column, 0)))
-        return IsBlank(text) ? QStringLiteral("prázdné") : text;
+    const bool blank = text == grid->blankText();
+    if (grid->cell(column, 0) == grid->blankText())
+        return blank ? QStringLiteral("prázdné") : text;
     const QString header = QStringLiteral("číslice %1").arg(column);
     if (row == 0)
         return header;
-    return header + QStringLiteral(": ") + (IsBlank(text) ? QStringLiteral("prázdné") : text + QStringLiteral("krát"));
+    return header + QStringLiteral(": ") + (blank ? QStringLiteral("prázdné") : text + QStringLiteral("krát"));
 }
 
 // The count of ticked numbers, empty until the first tick, turns red where a

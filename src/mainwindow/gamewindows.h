@@ -12,7 +12,7 @@ class TForm4;
 
 // The four windows of the program, built in start-up order (Form1, Form3,
 // Form4, Form2), each once and reachable through its process-wide reference;
-// destroyed in reverse order, the references cleared.
+// destroyed in reverse order, and the references cleared once all are gone.
 class GameWindows
 {
 public:
@@ -24,7 +24,11 @@ public:
     TForm1 *main() const { return form1_.get(); }
 
 private:
-    // Declared in building order, so they go in reverse.
+    // The destructor resets them in reverse building order itself. Declared
+    // in building order, they go in that order also when a window fails to be
+    // built: the constructor's body throws, no destructor runs, and the
+    // members (the windows built so far, the rest empty) are destroyed in
+    // reverse order of declaration.
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;

@@ -117,13 +117,13 @@ void TForm1::createControls()
     for (int slot = 1; slot <= 20; ++slot) {
         const int n = slot + 6;
         StripLabels[slot - 1] = new TLabel(QStringLiteral("Label%1").arg(n), GroupBox2, {8 + 16 * (n - 7), 16},
-                                          QStringLiteral("#"), caption, clSilver);
+                                          kBlankPlace, caption, clSilver);
     }
 
     // The grid whose second row counts the digits of "1 : 10".
     GroupBox3 = new TGroupBox(QStringLiteral("GroupBox3"), this, {8, 288, 225, 73}, QStringLiteral("Četnost vylosovaných čísel "), caption, clSilver);
     StringGrid1 = new TStringGrid(QStringLiteral("StringGrid1"), GroupBox3, {7, 18, 210, 42}, 10, 2, 20, 20);
-    StringGrid1->setBlankText(QStringLiteral("#"));
+    StringGrid1->setBlankText(kBlankPlace);
     StringGrid1->setFont(Verdana(13));
     SetPaletteColor(StringGrid1, QPalette::WindowText, clBlack);
     Button3 = MakeButton(QStringLiteral("Button3"), this, {432, 352, 49, 17}, QStringLiteral("techinfo"), Verdana(11));
@@ -246,7 +246,7 @@ void TForm1::FormCreate()
     Label3->setCaption(QString::number(GameState.konto));
     for (int row = 0; row < StringGrid1->rowCount(); ++row)
         for (int column = 0; column < StringGrid1->columnCount(); ++column)
-            StringGrid1->setCell(column, row, QStringLiteral("#"));
+            StringGrid1->setCell(column, row, StringGrid1->blankText());
 }
 
 void TForm1::Button1Click()

@@ -66,7 +66,7 @@ void TForm1::Button5Click()
     Label3->setCaption(QString::number(GameState.konto));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 10; ++column)
-            StringGrid1->setCell(column, row, QStringLiteral("#"));
+            StringGrid1->setCell(column, row, StringGrid1->blankText());
     if (focused)
         Button8->setFocus(Qt::OtherFocusReason);
 }

@@ -68,7 +68,7 @@ Mood MoodAfter(bool won, int count);
 // What a round of "1 : 10" decided.
 struct OneInTenRound
 {
-    int tazene = 0;                          // the digit drawn
+    int tazene = 0;                          // the digit drawn: GameState's tazene after the round
     int slot = 0;                            // the strip slot it went to, 1..20
     StripInk ink = StripInk::Red;            // its ink there, by the strip's phase
     int count = 0;                           // how often the digit has come up now
@@ -145,7 +145,7 @@ constexpr bool IsLucky10RoundWon(int profit)
 // What a round of "Šťastných 10" decided.
 struct Lucky10Round
 {
-    Lucky10Draw tazena{};                          // the numbers in draw order
+    Lucky10Draw tazena{};                          // the twenty drawn, in draw order; tazene is the last
     Lucky10Hits shoda{};                           // 1 where a drawn number is ticked
     std::array<StripInk, kStripSlots> inks{};      // the strip's inks, by hit and phase
     int uhodnuto = 0;                              // the hits

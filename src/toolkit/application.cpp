@@ -12,6 +12,19 @@
 
 #include <exception>
 
+namespace {
+
+// Whether the end was requested and whether run()'s loop is running, for the
+// one application object of the process.
+struct EndState
+{
+    bool requested = false;
+    bool loopRunning = false;
+};
+EndState endState;
+
+} // namespace
+
 QString ApplicationTitle()
 {
     return QStringLiteral("Kulomat v. ") + QLatin1String(kVersion);
@@ -23,6 +36,7 @@ TApplication::TApplication(int &argc, char **argv)
     // The end comes from closing the main window alone, not from the last
     // visible window going away.
     setQuitOnLastWindowClosed(false);
+    endState = EndState();
     QAccessible::installFactory(ToolkitAccessibleInterface);
 }
 
@@ -48,23 +62,28 @@ void TApplication::showException(const QString &message)
 
 int TApplication::run()
 {
-    if (endRequested_)
+    if (endState.requested)
         return 0;
-    loopRunning_ = true;
+    endState.loopRunning = true;
     const int status = exec();
-    loopRunning_ = false;
+    endState.loopRunning = false;
     return status;
 }
 
 void TApplication::requestEnd()
 {
-    endRequested_ = true;
+    endState.requested = true;
     // The loop stops once the handler that asked has returned to it.
-    if (loopRunning_)
+    if (endState.loopRunning)
         exit(0);
 }
 
-void ForgetEndRequest(TApplication &application)
+bool TApplication::endRequested() const
 {
-    application.endRequested_ = false;
+    return endState.requested;
+}
+
+void ForgetEndRequest(TApplication &)
+{
+    endState.requested = false;
 }

@@ -31,13 +31,7 @@ public:
     // Asks the running loop to stop once control is back in it; the caller
     // runs on to its end. Without a running loop only the request is kept.
     void requestEnd();
-    bool endRequested() const { return endRequested_; }
+    bool endRequested() const;
 
     static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
-
-private:
-    friend void ForgetEndRequest(TApplication &application);
-
-    bool endRequested_ = false;
-    bool loopRunning_ = false;
 };
