@@ -445,21 +445,14 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    // The languages of the texts, as Qt reads them from LC_ALL, LC_MESSAGES,
-    // LANG and LANGUAGE, taken before UseUtf8WithoutALocale: where the locale
-    // named there is not installed, that names C.UTF-8 in LC_ALL or
-    // LC_CTYPE, and the user's language is still the one asked for. The
-    // texts need no installed locale, only its name.
-    const QStringList languages = QLocale::system().uiLanguages();
-
     // Qt gets only the program name; the options are ours. Drawing the text
     // of the chart needs a QGuiApplication, which needs no display offscreen.
     static int qtArgc = 1;
     static char qtProgram[] = "kulomat-odds";
     static char *qtArgv[] = {qtProgram, nullptr};
     std::unique_ptr<QCoreApplication> application;
-    // The texts need only the locale's name, read above.
-    UseUtf8WithoutALocale();
+    // The languages of the texts, read before C.UTF-8 may hide them.
+    const QStringList languages = UseUtf8WithoutALocale();
     if (AsksForChart(arguments)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

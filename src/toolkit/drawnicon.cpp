@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/drawnicon.h"
+#include "toolkit/drawnicon_p.h"
 
 #include <QIconEngine>
 #include <QLibraryInfo>
@@ -19,22 +20,22 @@ namespace {
 // the window's pixels as the caller gave it. The versions between, which no
 // Debian release has, are taken as 6.4. The Qt that runs decides, not the one
 // built against: a program built on Debian 12's Qt 6.4 runs on Debian 13's.
-bool EngineGetsDevicePixels()
+bool EngineGetsDevicePixels(const QVersionNumber &runningQt)
 {
-    static const bool devicePixels = QLibraryInfo::version() < QVersionNumber(6, 8);
-    return devicePixels;
+    return runningQt < QVersionNumber(6, 8);
 }
 
 class DrawnIconEngine : public QIconEngine
 {
 public:
-    DrawnIconEngine(IconDrawer draw, QList<int> sizes)
+    DrawnIconEngine(IconDrawer draw, QList<int> sizes, bool devicePixels)
         : draw_(std::move(draw))
         , sizes_(std::move(sizes))
+        , devicePixels_(devicePixels)
     {
     }
 
-    QIconEngine *clone() const override { return new DrawnIconEngine(draw_, sizes_); }
+    QIconEngine *clone() const override { return new DrawnIconEngine(draw_, sizes_, devicePixels_); }
     QString key() const override { return QStringLiteral("drawn"); }
     bool isNull() override { return false; }
 
@@ -62,7 +63,7 @@ public:
     {
         scale = qMax(scale, qreal(1));
         const int side = qMin(size.width(), size.height());
-        if (EngineGetsDevicePixels())
+        if (devicePixels_)
             return drawForDevicePixels(side, scale);
         return drawForDevicePixels(qRound(side * scale), scale);
     }
@@ -99,11 +100,18 @@ private:
 
     IconDrawer draw_;
     QList<int> sizes_;
+    bool devicePixels_;
 };
 
 } // namespace
 
+QIconEngine *NewDrawnIconEngine(IconDrawer draw, QList<int> sizes, const QVersionNumber &runningQt)
+{
+    return new DrawnIconEngine(std::move(draw), std::move(sizes), EngineGetsDevicePixels(runningQt));
+}
+
 QIcon DrawnIcon(IconDrawer draw, QList<int> sizes)
 {
-    return QIcon(new DrawnIconEngine(std::move(draw), std::move(sizes)));
+    static const QVersionNumber runningQt = QLibraryInfo::version();
+    return QIcon(NewDrawnIconEngine(std::move(draw), std::move(sizes), runningQt));
 }

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QLocale>
+#include <QStringList>
+
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -17,20 +20,29 @@
 // locale from, and both Qt versions run the same and say nothing; the
 // programs it starts inherit it. A locale that is named but not installed
 // (LANG=cs_CZ.UTF-8 where only C.UTF-8 is) leaves the C library in "C" as
-// well; that is C.UTF-8 then, for every category. A locale that is set but
-// not UTF-8 (say cs_CZ.ISO-8859-2) is still left to Qt and its warning.
-inline void UseUtf8WithoutALocale()
+// well; that is C.UTF-8 then, for every category, in LC_ALL. A locale that is
+// set but not UTF-8 (say cs_CZ.ISO-8859-2) is still left to Qt and its
+// warning.
+//
+// LC_ALL=C.UTF-8 hides the user's languages from Qt, which reads them from
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG. So the languages are read first and
+// handed back, as QLocale::uiLanguages() gives them: what a program that
+// translates its texts loads its catalogue by. A translation needs no
+// installed locale, only its name.
+inline QStringList UseUtf8WithoutALocale()
 {
+    const QStringList languages = QLocale::system().uiLanguages();
     if (!std::setlocale(LC_ALL, "")) {
         setenv("LC_ALL", "C.UTF-8", 1);
         std::setlocale(LC_ALL, "");
-        return;
+        return languages;
     }
     const char *ctype = std::setlocale(LC_CTYPE, nullptr);
     if (!ctype || (std::strcmp(ctype, "C") != 0 && std::strcmp(ctype, "POSIX") != 0))
-        return;
+        return languages;
     // LC_ALL, where set, decides every category; it is "C" or "POSIX" then.
     const char *all = std::getenv("LC_ALL");
     setenv(all && *all ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
     std::setlocale(LC_ALL, "");
+    return languages;
 }
