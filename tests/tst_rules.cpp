@@ -166,6 +166,47 @@ private slots:
         QCOMPARE(OneInTenDigit(value), digit);
     }
 
+    // The random source's values are the upper 31 bits of the generator's
+    // 32-bit words: the lowest bit is dropped, the highest kept.
+    void randomValueKeepsTheUpper31Bits_data()
+    {
+        QTest::addColumn<quint32>("word");
+        QTest::addColumn<int>("value");
+        QTest::newRow("0") << quint32(0) << 0;
+        QTest::newRow("1, the low bit alone") << quint32(1) << 0;
+        QTest::newRow("2") << quint32(2) << 1;
+        QTest::newRow("3") << quint32(3) << 1;
+        QTest::newRow("2^31, the high bit alone") << quint32(0x80000000u) << 0x40000000;
+        QTest::newRow("2^31 + 1") << quint32(0x80000001u) << 0x40000000;
+        QTest::newRow("2^31 - 1") << quint32(0x7fffffffu) << 0x3fffffff;
+        QTest::newRow("2^32 - 1, every bit") << quint32(0xffffffffu) << 0x7fffffff;
+        QTest::newRow("0xaaaaaaaa") << quint32(0xaaaaaaaau) << 0x55555555;
+        QTest::newRow("0x55555555") << quint32(0x55555555u) << 0x2aaaaaaa;
+        // The first word of std::mt19937 from its default seed 5489.
+        QTest::newRow("3499211612") << quint32(3499211612u) << 1749605806;
+    }
+    void randomValueKeepsTheUpper31Bits()
+    {
+        QFETCH(quint32, word);
+        QFETCH(int, value);
+        QCOMPARE(RandomValue(word), value);
+        QVERIFY(RandomValue(word) >= 0);
+    }
+
+    // The source seeded from a count of seconds gives the generator's words,
+    // each by its upper 31 bits: from seed 5489 (std::mt19937's default) the
+    // first word is 3499211612 and the 10000th 4123659995, as the C++
+    // standard gives them.
+    void seededSourceGivesTheUpperBitsOfTheGenerator()
+    {
+        SetRandomSource({});
+        SeedRandom(5489);
+        QCOMPARE(NextRandom(), 1749605806);
+        for (int i = 2; i < 10000; ++i)
+            NextRandom();
+        QCOMPARE(NextRandom(), 2061829997);
+    }
+
     // ---- the payout table ----
 
     void payoutTable_data()
