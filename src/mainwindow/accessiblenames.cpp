@@ -18,6 +18,12 @@
 
 namespace {
 
+// A "#" stands for a place not filled yet.
+bool IsBlank(const QString &text)
+{
+    return text == kBlankPlace;
+}
+
 // "caption: value unit", or the caption alone while nothing is shown.
 QString Captioned(const QString &caption, const QString &value, const QString &unit = QString())
 {
@@ -31,7 +37,7 @@ QString Captioned(const QString &caption, const QString &value, const QString &u
 
 QString StripSlotName(int slot, const QString &caption, bool hit)
 {
-    QString name = QStringLiteral("pozice %1: %2").arg(slot).arg(caption == kBlankPlace ? QStringLiteral("prázdná") : caption);
+    QString name = QStringLiteral("pozice %1: %2").arg(slot).arg(IsBlank(caption) ? QStringLiteral("prázdná") : caption);
     if (hit)
         name += QStringLiteral(", uhodnuto");
     return name;

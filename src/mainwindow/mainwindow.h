@@ -10,6 +10,10 @@
 
 #include <array>
 
+// What a place not filled yet shows: a slot of the strip, a cell of the digit
+// grid (its blank text).
+inline constexpr QLatin1String kBlankPlace("#");
+
 class QCheckBox;
 class TButton;
 class TCSpinEdit;
@@ -19,10 +23,6 @@ class TLabel;
 class TRadioGroup;
 class TSpeedButton;
 class TStringGrid;
-
-// What a place not filled yet shows: a slot of the strip, a cell of the digit
-// grid (its blank text).
-inline constexpr QLatin1String kBlankPlace("#");
 
 // The main window: the game itself. The handlers read and change GameState and
 // update the controls by name; the game functions reach them through Form1.

@@ -33,10 +33,10 @@ QString ApplicationTitle()
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    endState = EndState();
     // The end comes from closing the main window alone, not from the last
     // visible window going away.
     setQuitOnLastWindowClosed(false);
-    endState = EndState();
     QAccessible::installFactory(ToolkitAccessibleInterface);
 }
 
