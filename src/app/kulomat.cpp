@@ -46,16 +46,15 @@ int RunKulomat(int &argc, char **argv)
     char fallbackName[] = "kulomat";
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
-    // What the application object meets as it is made, prepared in one
-    // block. The session bus guard and the locale only set variables of the
-    // environment (the locale the C library's too), which Qt reads while the
-    // application object is made, and nothing before it: between the two the
-    // order is free, both must come before it. The game's texts are Czech
-    // whatever the player's languages, so it does not need them. The display
-    // check comes last, made just before the application object and ended
-    // just after it, because for that span it replaces Qt's message handler:
-    // it is to see what Qt says while connecting to the display, and nothing
-    // else.
+    // The three patches of what the application object meets as it is made,
+    // and so made before it. The session bus guard and the locale set
+    // variables of the environment, and the locale the C library's locale,
+    // which nothing reads before Qt does: between the two the order is free.
+    // The game's texts are Czech whatever the player's languages, so it leaves
+    // those that the locale hands back. The display check comes last: it
+    // replaces Qt's message handler from just before the application object
+    // to just after it, to see what Qt says while connecting to the display
+    // and nothing else.
     KeepSessionBusFromAutolaunching();
     UseUtf8WithoutALocale();
     DisplayCheck displayCheck;
