@@ -15,11 +15,14 @@
 #include <QtTest>
 
 #include <locale.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -195,42 +198,87 @@ private slots:
 
     void simulationDrawsLikeTheGame()
     {
-        // The game seeds its generator with the clock's seconds; the same seed
-        // must give the same rounds in the simulation.
-        SetRandomSource({});
+        // The game's own draw, from its source of values, given the values of
+        // a chunk's stream, must come to the same hits round by round.
         for (int ticked : {1, 4, 10}) {
-            SeedRandom(12345 + ticked);
-            std::mt19937 generator(12345 + ticked);
-            for (int round = 0; round < 200; ++round) {
+            SimulationStream game(12345, ticked, 3);
+            SetRandomSource([&game] { return game(); });
+            TGameState board = TGameState::Start();
+            for (int n = 1; n <= ticked; ++n)
+                board.tipy[n - 1] = n;
+            SimulationStream simulated(12345, ticked, 3);
+            for (int round = 0; round < 500; ++round) {
                 const Lucky10Draw drawn = DrawLucky10Numbers(NextRandom);
-                const int hits = static_cast<int>(std::count_if(drawn.begin(), drawn.end(),
-                                                                [ticked](int n) { return n <= ticked; }));
-                const Lucky10Tally tally = SimulateLucky10(ticked, 1, generator);
+                Lucky10Hits shoda{};
+                const int hits = CountLucky10Hits(drawn, board.tipy, shoda);
+                const Lucky10Tally tally = SimulateLucky10(ticked, 1, simulated);
                 QCOMPARE(tally.rounds, std::uint64_t(1));
                 QCOMPARE(tally.hitCounts[hits], std::uint64_t(1));
             }
         }
-        SeedRandom(777);
-        std::mt19937 generator(777);
-        for (int round = 0; round < 200; ++round) {
+        SimulationStream game(777, 0, 0);
+        SetRandomSource([&game] { return game(); });
+        SimulationStream simulated(777, 0, 0);
+        for (int round = 0; round < 500; ++round) {
             // Each one-round simulation bets on 0 first.
-            const bool hit = NextRandom() % 10 == 0;
-            QCOMPARE(SimulateOneInTen(1, generator).hits, std::uint64_t(hit ? 1 : 0));
+            const bool hit = OneInTenDigit(NextRandom()) == 0;
+            QCOMPARE(SimulateOneInTen(1, simulated).hits, std::uint64_t(hit ? 1 : 0));
         }
+        SetRandomSource({});
     }
 
+    // Each chunk has a stream of its own, and the values are the halves of
+    // its outputs, the lower first, shifted right by one like the words of
+    // the game's generator.
+    void streamValuesAreHalvesOfTheOutputs()
+    {
+        SimulationStream words(5, 2, 9);
+        SimulationStream values(5, 2, 9);
+        for (int i = 0; i < 100; ++i) {
+            const std::uint64_t word = words.NextWord();
+            QCOMPARE(values(), static_cast<int>(static_cast<std::uint32_t>(word) >> 1));
+            QCOMPARE(values(), static_cast<int>(word >> 33));
+        }
+        // Another seed, part or chunk: another stream.
+        const std::uint64_t first = SimulationStream(5, 2, 9).NextWord();
+        QVERIFY(SimulationStream(6, 2, 9).NextWord() != first);
+        QVERIFY(SimulationStream(5, 3, 9).NextWord() != first);
+        QVERIFY(SimulationStream(5, 2, 10).NextWord() != first);
+    }
+
+    // The same rounds and seed give the same counts on any number of
+    // threads: those of the chunks played one after another, each from its
+    // own stream, the last one shorter.
     void simulationDependsOnlyOnRoundsAndSeed()
     {
-        const Simulation oneThread = SimulateAll(2000, 99, 1);
-        const Simulation twoThreads = SimulateAll(2000, 99, 2);
+        constexpr std::uint64_t rounds = kSimulationChunk + 12345;
+        const Simulation oneThread = SimulateAll(rounds, 99, 1);
+        const Simulation threeThreads = SimulateAll(rounds, 99, 3);
+        const Simulation manyThreads = SimulateAll(rounds, 99, 40);
+        QCOMPARE(oneThread.threads, 1u);
+        QCOMPARE(threeThreads.threads, 3u);
+        QCOMPARE(manyThreads.threads, 22u);   // one for each chunk
         for (int t = 1; t <= kMaxTicked; ++t) {
-            std::mt19937 generator = SimulationGenerator(99, t);
-            const Lucky10Tally alone = SimulateLucky10(t, 2000, generator);
-            QCOMPARE(oneThread.lucky10[t].hitCounts, alone.hitCounts);
-            QCOMPARE(twoThreads.lucky10[t].hitCounts, alone.hitCounts);
+            SimulationStream first(99, t, 0);
+            SimulationStream second(99, t, 1);
+            const Lucky10Tally a = SimulateLucky10(t, kSimulationChunk, first);
+            const Lucky10Tally b = SimulateLucky10(t, 12345, second);
+            for (int h = 0; h <= kMaxTicked; ++h) {
+                QCOMPARE(oneThread.lucky10[t].hitCounts[h], a.hitCounts[h] + b.hitCounts[h]);
+                QCOMPARE(threeThreads.lucky10[t].hitCounts[h], oneThread.lucky10[t].hitCounts[h]);
+                QCOMPARE(manyThreads.lucky10[t].hitCounts[h], oneThread.lucky10[t].hitCounts[h]);
+            }
+            QCOMPARE(oneThread.lucky10[t].rounds, rounds);
+            QCOMPARE(manyThreads.lucky10[t].ticked, t);
         }
-        QCOMPARE(oneThread.oneInTen.hits, twoThreads.oneInTen.hits);
-        QCOMPARE(oneThread.oneInTen.rounds, std::uint64_t(2000));
+        SimulationStream first(99, 0, 0);
+        SimulationStream second(99, 0, 1);
+        QCOMPARE(oneThread.oneInTen.hits,
+                 SimulateOneInTen(kSimulationChunk, first).hits + SimulateOneInTen(12345, second).hits);
+        QCOMPARE(threeThreads.oneInTen.hits, oneThread.oneInTen.hits);
+        QCOMPARE(manyThreads.oneInTen.hits, oneThread.oneInTen.hits);
+        QCOMPARE(oneThread.oneInTen.rounds, rounds);
+        QCOMPARE(SimulateAll(10, 99, 0).threads, 1u);
     }
 
     // Progress is reported on the way, counting up to rounds x 11 with the
@@ -310,6 +358,74 @@ private slots:
         QCOMPARE(simulation.oneInTen.ReturnToPlayer(), 10 * simulation.oneInTen.HitFrequency());
     }
 
+    // For each ticked count, the rounds by hits against the exact odds: a
+    // chi-square test over the counts of hits, those expected fewer than five
+    // times pooled with the count below, at the 0.1 % level. The seed is
+    // fixed, so the test passes or fails for good; with it the smallest p
+    // of the eleven parts is 0.19.
+    void simulationPassesAChiSquareTest()
+    {
+        // The chi-square values that a true distribution exceeds with a
+        // chance of 0.1 %, by degrees of freedom.
+        constexpr std::array<double, 11> kCritical{0,      10.828, 13.816, 16.266, 18.467, 20.515,
+                                                   22.458, 24.322, 26.124, 27.877, 29.588};
+        constexpr std::uint64_t rounds = 1'000'000;
+        const double n = static_cast<double>(rounds);
+        const Simulation simulation = SimulateAll(rounds, 1, std::max(2u, std::thread::hardware_concurrency()));
+        for (int t = 1; t <= kMaxTicked; ++t) {
+            std::vector<double> observed;
+            std::vector<double> expected;
+            for (int h = 0; h <= t; ++h) {
+                observed.push_back(static_cast<double>(simulation.lucky10[t].hitCounts[h]));
+                expected.push_back(n * Hypergeometric(h, t));
+            }
+            while (expected.back() < 5) {
+                observed[observed.size() - 2] += observed.back();
+                expected[expected.size() - 2] += expected.back();
+                observed.pop_back();
+                expected.pop_back();
+            }
+            double chiSquare = 0;
+            for (std::size_t k = 0; k < expected.size(); ++k)
+                chiSquare += (observed[k] - expected[k]) * (observed[k] - expected[k]) / expected[k];
+            const std::size_t freedom = expected.size() - 1;
+            qInfo("%d ticked: chi-square %.3f, %zu degrees of freedom", t, chiSquare, freedom);
+            QVERIFY2(chiSquare < kCritical[freedom],
+                     qPrintable(QStringLiteral("%1 ticked: chi-square %2 for %3 degrees of freedom")
+                                    .arg(t).arg(chiSquare).arg(freedom)));
+        }
+        const double hits = static_cast<double>(simulation.oneInTen.hits);
+        const double chiSquare = (hits - n / 10) * (hits - n / 10) / (n / 10)
+                                 + (hits - n / 10) * (hits - n / 10) / (n * 9 / 10);
+        qInfo("\"1 : 10\": chi-square %.3f, 1 degree of freedom", chiSquare);
+        QVERIFY2(chiSquare < kCritical[1], qPrintable(QString::number(chiSquare)));
+    }
+
+    // The counts of a simulation are fixed by N and S: these come from the
+    // plain reference bench/odds_reference (300000 2027), written apart from
+    // the program, and pass a chi-square test against the exact odds.
+    void reportGivesTheCountsOfTheStream()
+    {
+        const std::array<std::vector<std::uint64_t>, kMaxTicked + 1> expected{{
+            {29956},
+            {224893, 75107},
+            {168218, 113649, 18133},
+            {124790, 129145, 41837, 4228},
+            {92477, 129782, 63845, 12972, 924},
+            {68055, 121927, 80908, 25237, 3662, 211},
+            {50079, 109274, 92024, 39070, 8612, 907, 34},
+            {36274, 94805, 97908, 52549, 15683, 2548, 226, 7},
+            {26635, 79916, 98637, 64134, 24349, 5551, 727, 51, 0},
+            {18961, 66114, 95195, 73941, 34222, 9699, 1689, 169, 8, 2},
+            {13853, 53653, 88793, 80164, 44207, 15276, 3468, 546, 40, 0, 0},
+        }};
+        const Run run = RunOdds({QStringLiteral("--simulate"), QStringLiteral("300000"), QStringLiteral("--seed=2027")});
+        QCOMPARE(run.exitCode, 0);
+        const ObservedCounts observed = ObservedRounds(run.out);
+        for (int t = 0; t <= kMaxTicked; ++t)
+            QCOMPARE(observed[t], expected[t]);
+    }
+
     void helpExplainsAndSucceeds()
     {
         const Run run = RunOdds({QStringLiteral("--help")});
@@ -338,7 +454,7 @@ private slots:
         }
         // The explanation of the figures and of the draw follows the options.
         QVERIFY(run.out.indexOf(QStringLiteral("--png")) < run.out.indexOf(QStringLiteral("Figures:")));
-        QVERIFY(run.out.contains(QStringLiteral("seed sequence (S, t)")));
+        QVERIFY(run.out.contains(QStringLiteral("seed sequence (S, p, c)")));
         QVERIFY(run.out.contains(QStringLiteral("Exit status: 0 on success, 2 for bad arguments")));
     }
 
@@ -712,6 +828,49 @@ private slots:
         }
         QCOMPARE(observed[0].size(), std::size_t(1));
         QCOMPARE(observed[0][0], expected.oneInTen.hits);
+    }
+
+    // The simulation plays on a thread for each core the tool may run on,
+    // as taskset sets them, never more than there are chunks, and says so.
+    void simulationUsesTheCoresItMayRunOn_data()
+    {
+        QTest::addColumn<int>("cores");
+        QTest::addColumn<QString>("rounds");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("one core") << 1 << "300000" << 1;
+        QTest::newRow("two cores") << 2 << "300000" << 2;
+        QTest::newRow("all cores") << 0 << "300000" << 0;
+        QTest::newRow("all cores, 11 chunks") << 0 << "1000" << 11;
+    }
+
+    void simulationUsesTheCoresItMayRunOn()
+    {
+        QFETCH(int, cores);
+        QFETCH(QString, rounds);
+        QFETCH(int, threads);
+        cpu_set_t mask;
+        CPU_ZERO(&mask);
+        QCOMPARE(sched_getaffinity(0, sizeof mask, &mask), 0);
+        QStringList allowed;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &mask))
+                allowed << QString::number(cpu);
+        }
+        if (cores > allowed.size())
+            QSKIP("this test runs on fewer cores");
+        const QStringList chosen = cores == 0 ? allowed : allowed.mid(0, cores);
+        if (threads == 0)
+            threads = std::min(static_cast<int>(chosen.size()), 33);   // 33 chunks of 100 000 rounds
+        const ProcessRun run = RunProcess(
+            QStringLiteral("taskset"),
+            {QStringLiteral("-c"), chosen.join(QLatin1Char(',')), QStringLiteral(KULOMAT_ODDS_BIN),
+             QStringLiteral("--simulate"), rounds, QStringLiteral("--seed=3")},
+            EnvironmentWith({QStringLiteral("LC_ALL=C.UTF-8")}, kLocaleVariables), 120000);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        const QString said = threads == 1 ? QStringLiteral(" s on 1 thread.\n") : QStringLiteral(" s on %1 threads.\n").arg(threads);
+        QVERIFY2(out.contains(said), qPrintable(out.left(300)));
     }
 
     void seededSimulationIsPrintedAndRepeatable()

@@ -30,14 +30,19 @@ Figures:
                   back 10 per 1 staked, so the RTP is 1/10 x 10 = 1.
   1 in X          X = 1 / probability.
 
-A simulation (--simulate N) draws as the game does: from a std::mt19937, each
-value shifted right by one bit, Lucky-10 numbers as (value mod 80) + 1, drawn
-again while already drawn, and the &quot;1 : 10&quot; digit as value mod 10. Each part
-has its own generator, seeded with the seed sequence (S, t) for t ticked
-numbers and (S, 0) for &quot;1 : 10&quot;, so the parts can run side by side on all
-processor cores. Lucky-10 rounds tick the numbers 1..t; &quot;1 : 10&quot; bets on the
-digits 0..9 in turn. A simulation that runs for more than a few seconds shows
-how far it has got and the time left on the terminal (standard error).
+A simulation (--simulate N) draws as the game does, from values 0..2^31 - 1:
+Lucky-10 numbers as (value mod 80) + 1, drawn again while already drawn, and
+the &quot;1 : 10&quot; digit as value mod 10. Lucky-10 rounds tick the numbers 1..t;
+&quot;1 : 10&quot; bets on the digits 0..9 in turn. Each part, p = t for t ticked
+numbers and p = 0 for &quot;1 : 10&quot;, is played in chunks of 100 000 rounds, and
+chunk c = 0, 1, ... has its own generator: xoshiro256++, its state the eight
+words that the seed sequence (S, p, c) of C++ (std::seed_seq) generates, two
+to each 64-bit word, the lower half first. Each output gives two values, its
+lower and then its upper 32 bits shifted right by one bit. The chunks run
+side by side on all the processor cores the tool may use, and the same N and
+S give the same results on any number of them. A simulation that runs for
+more than a few seconds shows how far it has got and the time left on the
+terminal (standard error).
 
 Exit status: 0 on success, 2 for bad arguments or a PNG that cannot be written.
 </source>
@@ -61,23 +66,27 @@ Exit status: 0 on success, 2 for bad arguments or a PNG that cannot be written.
                   1/10 x 10 = 1.
   1 z X           X = 1 / pravděpodobnost.
 
-Simulace (--simulate N) losuje stejně jako hra: z generátoru std::mt19937,
-každou hodnotu posune o jeden bit doprava, čísla Šťastných 10 bere jako
-(hodnota mod 80) + 1 a losuje znovu, když číslo už padlo, a číslici
-„1 : 10“ jako hodnota mod 10. Každá část má vlastní generátor se semínkovou
-posloupností (S, t) pro t tipovaných čísel a (S, 0) pro „1 : 10“, takže
-části mohou běžet souběžně na všech jádrech procesoru. Kola Šťastných 10
-tipují čísla 1..t; „1 : 10“ sází postupně na číslice 0..9. Simulace, která
-běží déle než pár sekund, ukazuje na terminálu (na standardním chybovém
-výstupu), kolik už má hotovo a kolik času zbývá.
+Simulace (--simulate N) losuje stejně jako hra, z&#xa0;hodnot 0..2^31 - 1: čísla
+Šťastných 10 bere jako (hodnota mod 80) + 1 a&#xa0;losuje znovu, když číslo už
+padlo, a&#xa0;číslici „1 : 10“ jako hodnota mod 10. Kola Šťastných 10 tipují
+čísla 1..t; „1 : 10“ sází postupně na číslice 0..9. Každá část, p = t pro
+t&#xa0;tipovaných čísel a&#xa0;p = 0 pro „1 : 10“, se hraje po dávkách 100 000 kol
+a&#xa0;dávka c = 0, 1, ... má vlastní generátor: xoshiro256++, jehož stav tvoří
+osm slov ze semínkové posloupnosti (S, p, c) jazyka C++ (std::seed_seq), po
+dvou na každé 64bitové slovo, nižší polovina první. Každý jeho výstup dá dvě
+hodnoty: svých nižších a&#xa0;pak vyšších 32 bitů posunutých o&#xa0;jeden bit
+doprava. Dávky běží souběžně na všech jádrech procesoru, která nástroj smí
+používat, a&#xa0;stejná N a&#xa0;S dají stejné výsledky na jakémkoli jejich počtu.
+Simulace, která běží déle než pár sekund, ukazuje na terminálu (na
+standardním chybovém výstupu), kolik už má hotovo a&#xa0;kolik času zbývá.
 
 Návratový kód: 0 při úspěchu, 2 při chybných argumentech nebo když soubor PNG
 nejde zapsat.
 </translation>
     </message>
     <message>
-        <source>Also play N rounds of Lucky 10 for each ticked count 1..10 and N rounds of &quot;1 : 10&quot; (11 x N rounds in all) and print what was observed beside the exact figures; N = 1..1000000000000. On two free cores, N=10000000 takes some 12 s.</source>
-        <translation>Odehraje navíc N kol Šťastných 10 pro každý počet tipovaných čísel 1..10 a N kol „1 : 10“ (celkem 11 x N kol) a vedle přesných hodnot vypíše, co při tom padlo; N = 1..1000000000000. Na dvou volných jádrech trvá N=10000000 asi 12 s.</translation>
+        <source>Also play N rounds of Lucky 10 for each ticked count 1..10 and N rounds of &quot;1 : 10&quot; (11 x N rounds in all) and print what was observed beside the exact figures; N = 1..1000000000000. On one core, N=10000000 takes some 6 s.</source>
+        <translation>Odehraje navíc N kol Šťastných 10 pro každý počet tipovaných čísel 1..10 a N kol „1 : 10“ (celkem 11 x N kol) a vedle přesných hodnot vypíše, co při tom padlo; N = 1..1000000000000. Na jednom jádře trvá N=10000000 asi 6 s.</translation>
     </message>
     <message>
         <source>Seed of the simulation, 0..4294967295; without it the seed is taken from the clock. The seed is printed, and the same N and S always give the same results. Only with --simulate.</source>

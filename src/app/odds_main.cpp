@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,14 +87,19 @@ Figures:
                   back 10 per 1 staked, so the RTP is 1/10 x 10 = 1.
   1 in X          X = 1 / probability.
 
-A simulation (--simulate N) draws as the game does: from a std::mt19937, each
-value shifted right by one bit, Lucky-10 numbers as (value mod 80) + 1, drawn
-again while already drawn, and the "1 : 10" digit as value mod 10. Each part
-has its own generator, seeded with the seed sequence (S, t) for t ticked
-numbers and (S, 0) for "1 : 10", so the parts can run side by side on all
-processor cores. Lucky-10 rounds tick the numbers 1..t; "1 : 10" bets on the
-digits 0..9 in turn. A simulation that runs for more than a few seconds shows
-how far it has got and the time left on the terminal (standard error).
+A simulation (--simulate N) draws as the game does, from values 0..2^31 - 1:
+Lucky-10 numbers as (value mod 80) + 1, drawn again while already drawn, and
+the "1 : 10" digit as value mod 10. Lucky-10 rounds tick the numbers 1..t;
+"1 : 10" bets on the digits 0..9 in turn. Each part, p = t for t ticked
+numbers and p = 0 for "1 : 10", is played in chunks of 100 000 rounds, and
+chunk c = 0, 1, ... has its own generator: xoshiro256++, its state the eight
+words that the seed sequence (S, p, c) of C++ (std::seed_seq) generates, two
+to each 64-bit word, the lower half first. Each output gives two values, its
+lower and then its upper 32 bits shifted right by one bit. The chunks run
+side by side on all the processor cores the tool may use, and the same N and
+S give the same results on any number of them. A simulation that runs for
+more than a few seconds shows how far it has got and the time left on the
+terminal (standard error).
 
 Exit status: 0 on success, 2 for bad arguments or a PNG that cannot be written.
 )");
@@ -120,7 +126,7 @@ struct CommandLine
         QStringLiteral("simulate"),
         OddsText::tr("Also play N rounds of Lucky 10 for each ticked count 1..10 and N rounds of \"1 : 10\" "
                      "(11 x N rounds in all) and print what was observed beside the exact figures; "
-                     "N = 1..1000000000000. On two free cores, N=10000000 takes some 12 s."),
+                     "N = 1..1000000000000. On one core, N=10000000 takes some 6 s."),
         QStringLiteral("N")};
     QCommandLineOption seed{
         QStringLiteral("seed"),
@@ -390,6 +396,17 @@ private:
     qsizetype shown_ = 0;   // length of the progress line on the terminal, in characters
 };
 
+// The processor cores the tool may run on: those of its affinity mask, as
+// taskset or a container sets it, all the online ones where it cannot be read.
+unsigned UsableCores()
+{
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) == 0 && CPU_COUNT(&mask) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&mask));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 Simulation RunSimulation(std::uint64_t rounds, std::uint32_t seed, unsigned threads, bool showProgress)
 {
     if (!showProgress)
@@ -503,7 +520,6 @@ int main(int argc, char **argv)
     Simulation simulation;
     const bool simulate = options.rounds > 0;
     double seconds = 0;
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     if (simulate) {
         // Like the game, the clock's seconds unless a seed is given.
         const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -511,19 +527,19 @@ int main(int argc, char **argv)
             options.seed ? *options.seed
                          : static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(now).count());
         const auto start = std::chrono::steady_clock::now();
-        simulation = RunSimulation(options.rounds, seed, threads, isatty(STDERR_FILENO) == 1);
+        simulation = RunSimulation(options.rounds, seed, UsableCores(), isatty(STDERR_FILENO) == 1);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
     PrintHeader();
     if (simulate) {
         const QString played =
-            threads == 1 ? OddsText::tr("Simulation: seed %1, %2 rounds for each ticked count and of \"1 : 10\",\n"
+            simulation.threads == 1 ? OddsText::tr("Simulation: seed %1, %2 rounds for each ticked count and of \"1 : 10\",\n"
                                         "played in %3 s on %4 thread.\n\n")
                          : OddsText::tr("Simulation: seed %1, %2 rounds for each ticked count and of \"1 : 10\",\n"
                                         "played in %3 s on %4 threads.\n\n");
         Print(played.arg(QString::number(simulation.seed), GroupedText(options.rounds), Number("%.1f", seconds),
-                         QString::number(threads)));
+                         QString::number(simulation.threads)));
     }
     PrintLucky10Summary(odds);
     if (simulate)

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -100,25 +102,41 @@ double Lucky10Tally::StakeBackFrequency() const
     return Ratio(count, rounds);
 }
 
-Lucky10Tally SimulateLucky10(int ticked, std::uint64_t rounds, std::mt19937 &generator)
+SimulationStream::SimulationStream(std::uint32_t seed, int part, std::uint32_t chunk)
+{
+    std::seed_seq sequence{seed, static_cast<std::uint32_t>(part), chunk};
+    std::array<std::uint32_t, 8> words{};
+    sequence.generate(words.begin(), words.end());
+    for (int i = 0; i < 4; ++i)
+        state_[i] = words[2 * i] | static_cast<std::uint64_t>(words[2 * i + 1]) << 32;
+}
+
+Lucky10Tally SimulateLucky10(int ticked, std::uint64_t rounds, SimulationStream &stream)
 {
     Lucky10Tally tally;
     tally.ticked = ticked;
     if (ticked < 1 || ticked > kMaxTicked)
         return tally;
     tally.rounds = rounds;
-
-    // The board as the game keeps it: slot n-1 holds n while n is ticked.
-    int tipy[kBoardNumbers] = {};
-    for (int n = 1; n <= ticked; ++n)
-        tipy[n - 1] = n;
-
-    const auto next = [&generator] { return RandomValue(generator()); };
-    Lucky10Hits shoda{};
+    // A copy of the stream that no store to `taken` may alias, kept in
+    // registers while the rounds are drawn.
+    SimulationStream next = stream;
     for (std::uint64_t round = 0; round < rounds; ++round) {
-        const Lucky10Draw drawn = DrawLucky10Numbers(next);
-        ++tally.hitCounts[CountLucky10Hits(drawn, tipy, shoda)];
+        // Slot n-1 is set once n is drawn. A candidate drawn before adds
+        // nothing to the numbers drawn, and another is drawn in its place.
+        bool taken[kBoardNumbers] = {};
+        int drawn = 0;
+        while (drawn < kDrawnNumbers) {
+            const int candidate = next() % kBoardNumbers;
+            drawn += taken[candidate] ? 0 : 1;
+            taken[candidate] = true;
+        }
+        int hits = 0;
+        for (int n = 0; n < ticked; ++n)
+            hits += taken[n] ? 1 : 0;
+        ++tally.hitCounts[hits];
     }
+    stream = next;
     return tally;
 }
 
@@ -132,48 +150,43 @@ double OneInTenTally::ReturnToPlayer() const
     return Ratio(hits * kOneInTenPayback, rounds);
 }
 
-OneInTenTally SimulateOneInTen(std::uint64_t rounds, std::mt19937 &generator)
+OneInTenTally SimulateOneInTen(std::uint64_t rounds, SimulationStream &stream)
 {
     OneInTenTally tally;
     tally.rounds = rounds;
     int volba = 0;
     for (std::uint64_t round = 0; round < rounds; ++round) {
-        const int tazene = OneInTenDigit(RandomValue(generator()));
+        const int tazene = OneInTenDigit(stream());
         tally.hits += tazene == volba ? 1 : 0;
         volba = volba + 1 == kOneInTenDigits ? 0 : volba + 1;
     }
     return tally;
 }
 
-std::mt19937 SimulationGenerator(std::uint32_t seed, int part)
-{
-    std::seed_seq sequence{seed, static_cast<std::uint32_t>(part)};
-    return std::mt19937(sequence);
-}
-
 namespace {
 
-void AddSlice(Lucky10Tally &tally, const Lucky10Tally &slice)
+void AddChunk(Lucky10Tally &tally, const Lucky10Tally &chunk)
 {
-    tally.ticked = slice.ticked;
-    tally.rounds += slice.rounds;
+    tally.rounds += chunk.rounds;
     for (int h = 0; h <= kMaxTicked; ++h)
-        tally.hitCounts[h] += slice.hitCounts[h];
+        tally.hitCounts[h] += chunk.hitCounts[h];
 }
 
-void AddSlice(OneInTenTally &tally, const OneInTenTally &slice)
+void AddChunk(OneInTenTally &tally, const OneInTenTally &chunk)
 {
-    tally.rounds += slice.rounds;
-    tally.hits += slice.hits;
+    tally.rounds += chunk.rounds;
+    tally.hits += chunk.hits;
 }
 
-// Rounds of a part played in one go between two counts of the rounds done. A
-// multiple of 10, so that every slice of "1 : 10" starts its bets at digit 0
-// as the whole part would.
-constexpr std::uint64_t kSlice = 100'000;
-static_assert(kSlice % kOneInTenDigits == 0);
+// A multiple of 10, so that every chunk of "1 : 10" starts its bets at digit
+// 0 as the whole part would.
+static_assert(kSimulationChunk % kOneInTenDigits == 0);
 
 constexpr std::chrono::milliseconds kProgressEvery{250};
+
+// The parts in the order their chunks are handed out: the Lucky-10 ones, then
+// the quicker "1 : 10", which fills the gaps at the end.
+constexpr std::array<int, kMaxTicked + 1> kPartOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0};
 
 } // namespace
 
@@ -186,38 +199,46 @@ Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned thread
 Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads, const SimulationProgress &progress,
                        std::chrono::nanoseconds every)
 {
-    Simulation result;
-    result.seed = seed;
-    // Parts are taken in turn from a shared counter, the long Lucky-10 ones
-    // first; each writes only its own slot of the result, slice by slice.
-    std::atomic<int> nextPart{kMaxTicked};
+    const std::uint64_t chunksPerPart = (rounds + kSimulationChunk - 1) / kSimulationChunk;
+    const std::uint64_t chunks = chunksPerPart * kPartOrder.size();
+    const unsigned workers =
+        static_cast<unsigned>(std::max<std::uint64_t>(1, std::min<std::uint64_t>(std::max(1u, threads), chunks)));
+
+    // Chunks are taken in turn from a shared counter; each worker adds up
+    // its own, and the sums are added once all are done, so the result does
+    // not depend on which worker played which chunk.
+    struct Sums
+    {
+        std::array<Lucky10Tally, kMaxTicked + 1> lucky10{};
+        OneInTenTally oneInTen;
+    };
+    std::vector<Sums> sums(workers);
+    std::atomic<std::uint64_t> nextChunk{0};
     std::atomic<std::uint64_t> roundsDone{0};
     std::mutex mutex;
     std::condition_variable finished;
     unsigned workersDone = 0;
-    const auto work = [&] {
-        for (int part = nextPart--; part >= 0; part = nextPart--) {
-            std::mt19937 generator = SimulationGenerator(seed, part);
-            for (std::uint64_t played = 0; played < rounds;) {
-                const std::uint64_t slice = std::min(kSlice, rounds - played);
-                if (part == 0)
-                    AddSlice(result.oneInTen, SimulateOneInTen(slice, generator));
-                else
-                    AddSlice(result.lucky10[part], SimulateLucky10(part, slice, generator));
-                played += slice;
-                roundsDone.fetch_add(slice, std::memory_order_relaxed);
-            }
+    const auto work = [&](Sums &mine) {
+        for (std::uint64_t k = nextChunk++; k < chunks; k = nextChunk++) {
+            const int part = kPartOrder[k / chunksPerPart];
+            const std::uint64_t chunk = k % chunksPerPart;
+            const std::uint64_t played = std::min(kSimulationChunk, rounds - chunk * kSimulationChunk);
+            SimulationStream stream(seed, part, static_cast<std::uint32_t>(chunk));
+            if (part == 0)
+                AddChunk(mine.oneInTen, SimulateOneInTen(played, stream));
+            else
+                AddChunk(mine.lucky10[part], SimulateLucky10(part, played, stream));
+            roundsDone.fetch_add(played, std::memory_order_relaxed);
         }
         const std::lock_guard<std::mutex> lock(mutex);
         ++workersDone;
         finished.notify_one();
     };
 
-    const unsigned workers = std::max(1u, threads);
     std::vector<std::thread> pool;
-    for (unsigned k = 0; k < workers; ++k)
-        pool.emplace_back(work);
-    const std::uint64_t total = rounds * (kMaxTicked + 1);
+    for (unsigned w = 0; w < workers; ++w)
+        pool.emplace_back(work, std::ref(sums[w]));
+    const std::uint64_t total = rounds * kPartOrder.size();
     const auto start = std::chrono::steady_clock::now();
     if (progress)
         progress(roundsDone.load(std::memory_order_relaxed), total, 0.0);
@@ -232,5 +253,16 @@ Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned thread
     }
     for (std::thread &thread : pool)
         thread.join();
+
+    Simulation result;
+    result.seed = seed;
+    result.threads = workers;
+    for (int t = 1; t <= kMaxTicked; ++t)
+        result.lucky10[t].ticked = t;
+    for (const Sums &mine : sums) {
+        for (int t = 1; t <= kMaxTicked; ++t)
+            AddChunk(result.lucky10[t], mine.lucky10[t]);
+        AddChunk(result.oneInTen, mine.oneInTen);
+    }
     return result;
 }

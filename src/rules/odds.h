@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
 
 // What a player can expect from the two games, exactly and by playing many
 // rounds. "Return to player" (RTP) is the expected amount paid back per 1
@@ -55,10 +54,67 @@ struct Lucky10Tally
     double StakeBackFrequency() const;
 };
 
+// The random values of a simulation: a stream for each chunk of at most
+// kSimulationChunk rounds of each part, so that the chunks can be played in
+// any order on any number of threads and the result stays the same.
+//
+// Part t = 1..10 plays Lucky 10 with t ticked numbers, part 0 "1 : 10". The
+// stream of chunk c (0, 1, ...) of part p comes from xoshiro256++, its four
+// 64-bit state words made of the eight 32-bit words that the seed sequence
+// (S, p, c) generates, word 2i the lower half of state word i and word 2i+1
+// the upper. Each 64-bit output gives two 32-bit words, its lower half first,
+// and each word w stands for the value w >> 1, in 0 .. 2^31 - 1, as the
+// words of the game's own generator do (RandomValue). The values a chunk
+// leaves unused are dropped.
+inline constexpr std::uint64_t kSimulationChunk = 100'000;
+
+class SimulationStream
+{
+public:
+    SimulationStream(std::uint32_t seed, int part, std::uint32_t chunk);
+
+    // The next value, 0 .. 2^31 - 1.
+    int operator()()
+    {
+        if (upperHalfNext_) {
+            upperHalfNext_ = false;
+            return RandomValue(static_cast<std::uint32_t>(word_ >> 32));
+        }
+        word_ = NextWord();
+        upperHalfNext_ = true;
+        return RandomValue(static_cast<std::uint32_t>(word_));
+    }
+
+    // The next 64-bit output of the generator: xoshiro256++ 1.0, by David
+    // Blackman and Sebastiano Vigna.
+    std::uint64_t NextWord()
+    {
+        const std::uint64_t result = RotateLeft(state_[0] + state_[3], 23) + state_[0];
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = RotateLeft(state_[3], 45);
+        return result;
+    }
+
+private:
+    static constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+    std::uint64_t state_[4];
+    std::uint64_t word_ = 0;        // the output whose halves are being used
+    bool upperHalfNext_ = false;    // whether its upper half is still to come
+};
+
 // Plays `rounds` Lucky-10 rounds with the numbers 1..ticked ticked, drawing
-// with the game's own DrawLucky10Numbers from RandomValue(generator()), as
-// the game draws from its generator, and counting hits with CountLucky10Hits.
-Lucky10Tally SimulateLucky10(int ticked, std::uint64_t rounds, std::mt19937 &generator);
+// as the game's own DrawLucky10Numbers draws from its values: each candidate
+// is (value mod 80) + 1, drawn again while already drawn in the round; a
+// round has as many hits as it drew numbers of 1..ticked, which is what
+// CountLucky10Hits counts on that board. The stream goes on from where the
+// round before left it.
+Lucky10Tally SimulateLucky10(int ticked, std::uint64_t rounds, SimulationStream &stream);
 
 struct OneInTenTally
 {
@@ -69,19 +125,15 @@ struct OneInTenTally
     double ReturnToPlayer() const;
 };
 
-// Plays `rounds` rounds of "1 : 10", drawing the digit as
-// RandomValue(generator()) mod 10 like the game; the bet goes round the digits 0..9 in turn.
-OneInTenTally SimulateOneInTen(std::uint64_t rounds, std::mt19937 &generator);
-
-// The generator of one part of a simulation: std::mt19937 seeded with the
-// seed sequence (seed, part), part t = 1..10 for t ticked numbers and 0 for
-// "1 : 10". Separate generators make each part independent of the others and
-// of the order in which they are played.
-std::mt19937 SimulationGenerator(std::uint32_t seed, int part);
+// Plays `rounds` rounds of "1 : 10", drawing the digit as value mod 10 like
+// the game (OneInTenDigit); the bet goes round the digits 0..9 in turn,
+// starting at 0.
+OneInTenTally SimulateOneInTen(std::uint64_t rounds, SimulationStream &stream);
 
 struct Simulation
 {
     std::uint32_t seed = 0;
+    unsigned threads = 0;   // the threads that played
     std::array<Lucky10Tally, kMaxTicked + 1> lucky10{};   // by ticked count; [0] unused
     OneInTenTally oneInTen;
 };
@@ -92,8 +144,9 @@ struct Simulation
 using SimulationProgress = std::function<void(std::uint64_t done, std::uint64_t total, double seconds)>;
 
 // Plays `rounds` rounds for each ticked count 1..10 and `rounds` of "1 : 10",
-// each part on its own SimulationGenerator, on `threads` threads besides the
-// calling one, which waits and reports progress about four times a second.
-// The result depends only on rounds and seed.
+// chunk by chunk, each chunk on its own SimulationStream, on `threads`
+// threads besides the calling one (fewer when there are fewer chunks), which
+// waits and reports progress about four times a second. The result depends
+// only on rounds and seed.
 Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads,
                        const SimulationProgress &progress = {});
