@@ -8,12 +8,16 @@
 # its spread), the ratio of the values, the aim, and whether the aim is met.
 # The aims measure our own code: start-up and the click against plain Qt
 # showing the same window or making the same changes in the same framed
-# boxes, measured in the same turns; memory against a bare Qt window. The bare window, the one-label
+# boxes, measured in the same turns; memory against a bare Qt window; the
+# rounds per second of kulomat-odds --simulate against a plain C++ program
+# playing the same rounds (bench/odds.sh; ODDS_BEFORE=PROGRAM also measures
+# another build of kulomat-odds against it). The bare window, the one-label
 # floor of the click and the rounds are information. `make bench` runs this.
 #
 # STARTUP_RUNS (default 20) sets the runs of each program for start-up,
 # CLICKS (default 40) the clicks on Losuj of each program, OPEN_RUNS
-# (default 5) the fresh processes for each first opening of a window.
+# (default 5) the fresh processes for each first opening of a window,
+# ODDS_RUNS (default 5) the runs of each simulation.
 set -euo pipefail
 
 build=${1:-build}
@@ -27,6 +31,9 @@ echo "start-up: ${STARTUP_RUNS:-20} runs of each program, taking turns ..." >&2
 startup=$("$here/startup.sh" "$build" "${STARTUP_RUNS:-20}")
 echo "click to drawn digit: ${CLICKS:-40} clicks of each program, taking turns ..." >&2
 click=$("$here/click.sh" "$build" "${CLICKS:-40}")
+
+echo "odds simulation: ${ODDS_RUNS:-5} runs of each program, taking turns ..." >&2
+odds=$("$here/odds.sh" "$build" "${ODDS_RUNS:-5}") || { echo "run.sh: odds.sh failed" >&2; exit 1; }
 
 # Each round benchmark reports the median of its own batches of rounds.
 echo "rounds ..." >&2
@@ -60,6 +67,7 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
 {
     echo "$startup"
     echo "$click"
+    echo "$odds"
     echo "one_in_ten_round_us $(micros oneInTenRound round)"
     echo "lucky10_round_us $(micros lucky10Round round)"
     echo "one_in_ten_events_us $(micros oneInTenRound 'with events')"
@@ -88,6 +96,18 @@ about=$(first_open firstOpenAbout) || { echo "run.sh: firstOpenAbout failed" >&2
     $1 == "startup_bare_paint_ms" { against("  start-up complete, bare window (ms)", 0, "bare window") }
     $1 == "startup_cpu_ms"        { against("  CPU time up to the map (ms, mean)", 0, "bare window") }
     $1 == "click_floor_ms"        { against("  click, one-label floor (ms)", 0, "floor") }
+    # Rounds per second, more being better: the program within `aim` times
+    # the reference'"'"'s time, or at least `aim` times as fast as a build before.
+    function rate(figure, aim, other, faster) {
+        row(figure, sprintf("%.3g", $3), sprintf("%.3g-%.3g", $2, $4), sprintf("%.3g (%.3g-%.3g)", $6, $5, $7),
+            sprintf("%.2f", faster ? $3 / $6 : $6 / $3),
+            faster ? sprintf(">= %.2fx %s", aim, other) : sprintf("<= %.2fx %s", aim, other),
+            yes(faster ? $3 >= aim * $6 : $6 <= aim * $3))
+    }
+    $1 == "odds_one_core"         { rate("odds simulation, 1 core (M rounds/s)", 1.20, "plain C++", 0) }
+    $1 == "odds_all_cores"        { rate("odds simulation, all cores (M rounds/s)", 1.20, "plain C++", 0) }
+    $1 == "odds_one_core_before"  { rate("  odds, 1 core, against ODDS_BEFORE", 2.50, "before", 1) }
+    $1 == "odds_all_cores_before" { rate("  odds, all cores, against ODDS_BEFORE", 2.50, "before", 1) }
     $1 == "one_in_ten_round_us" { row("1:10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "lucky10_round_us"    { row("Lucky-10 round (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
     $1 == "one_in_ten_events_us" { row("1:10 round with its events (us)", sprintf("%.1f", $2), "", "-", "-", "-", "-") }
