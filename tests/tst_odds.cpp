@@ -811,7 +811,7 @@ private slots:
 
     void slicedSimulationMatchesTheLibrary()
     {
-        // More rounds than one slice, and a last slice not a multiple of ten.
+        // More rounds than one chunk, and a last chunk not a multiple of ten.
         constexpr std::uint64_t rounds = 123457;
         const Run run = RunOdds({QStringLiteral("--simulate"), QString::number(rounds), QStringLiteral("--seed=4242")});
         QCOMPARE(run.exitCode, 0);

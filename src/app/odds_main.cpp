@@ -44,6 +44,7 @@ constexpr char kProgram[] = "kulomat-odds";
 constexpr int kBadUsage = 2;
 // Far beyond what can be played, and small enough that no count overflows.
 constexpr std::uint64_t kMaxRounds = 1'000'000'000'000;
+static_assert(kMaxRounds / kSimulationChunk < (std::uint64_t(1) << 32), "chunks are numbered in 32 bits");
 
 // The tool's texts, translated in the context "OddsText".
 class OddsText

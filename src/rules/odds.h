@@ -61,7 +61,7 @@ struct Lucky10Tally
 // Part t = 1..10 plays Lucky 10 with t ticked numbers, part 0 "1 : 10". The
 // stream of chunk c (0, 1, ...) of part p comes from xoshiro256++, its four
 // 64-bit state words made of the eight 32-bit words that the seed sequence
-// (S, p, c) generates, word 2i the lower half of state word i and word 2i+1
+// std::seed_seq{S, p, c} generates, word 2i the lower half of state word i and word 2i+1
 // the upper. Each 64-bit output gives two 32-bit words, its lower half first,
 // and each word w stands for the value w >> 1, in 0 .. 2^31 - 1, as the
 // words of the game's own generator do (RandomValue). The values a chunk
@@ -147,6 +147,7 @@ using SimulationProgress = std::function<void(std::uint64_t done, std::uint64_t 
 // chunk by chunk, each chunk on its own SimulationStream, on `threads`
 // threads besides the calling one (fewer when there are fewer chunks), which
 // waits and reports progress about four times a second. The result depends
-// only on rounds and seed.
+// only on rounds and seed. Chunks are numbered in 32 bits: rounds stay below
+// kSimulationChunk x 2^32.
 Simulation SimulateAll(std::uint64_t rounds, std::uint32_t seed, unsigned threads,
                        const SimulationProgress &progress = {});
