@@ -4,9 +4,11 @@
 #
 # A display that is named but cannot be reached: an X11 display number with
 # no server, a Wayland socket that does not exist, both at once, and no
-# DISPLAY at all. The game ends with exit status 1, not on a signal; the last
-# line of its error output names the display it could not open; Qt's advice
-# to reinstall the application does not appear.
+# DISPLAY at all. The game ends with exit status 1, not on a signal; its
+# error output is one line of its own that names the display it could not
+# open: no line of Qt's before it, no advice to reinstall the application,
+# and no package named as needed (Qt 6.5 and later add that xcb-cursor0 is
+# needed to load the X11 platform, which loaded and is not the cause).
 source "$(dirname "$0")/lib.sh"
 
 # An X11 display number with no server: no socket file, no lock file and no
@@ -31,7 +33,7 @@ RUNTIME=$WORK/runtime
 mkdir -m 700 "$RUNTIME"
 readonly WL_DISPLAY=kulomat-nowhere
 
-# check NAME PLATFORM DISPLAY WAYLAND_DISPLAY EXPECTED_LAST_LINE
+# check NAME PLATFORM DISPLAY WAYLAND_DISPLAY EXPECTED_LINE
 check()
 {
     local name=$1 platform=$2 x=$3 wl=$4 expected=$5
@@ -45,18 +47,18 @@ check()
     wait_game_exit
     sed 's/^/    /' "$WORK/$name.err"
     [ "$GAME_STATUS" -eq 1 ] || fail "$name: exit status $GAME_STATUS, expected 1"
-    local last
-    last=$(tail -n 1 "$WORK/$name.err")
-    [ "$last" = "$expected" ] || fail "$name: last line of the error output is '$last', expected '$expected'"
     ! grep -qi 'reinstall' "$WORK/$name.err" || fail "$name: the error output advises reinstalling"
+    ! grep -qi 'needed' "$WORK/$name.err" || fail "$name: the error output names something as needed"
+    [ "$(cat "$WORK/$name.err")" = "$expected" ] ||
+        fail "$name: the error output is not the one line '$expected' alone"
     [ ! -s "$WORK/$name.out" ] || fail "$name: wrote to standard output: $(cat "$WORK/$name.out")"
 }
 
 check x11 xcb "$X_DISPLAY" "" "kulomat: cannot open the X11 display $X_DISPLAY"
 check x11-unset xcb "" "" "kulomat: cannot open an X11 display (DISPLAY is not set)"
 
-qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-if ! ls "$qt_plugins"/platforms/libqwayland-*.so >/dev/null 2>&1; then
+# Qt itself says whether it has a platform "wayland", whatever file holds it.
+if ! "$E2E_TOOL" platforms | grep -qx wayland; then
     printf '\n[%s] SKIPPED: Wayland, as Qt'\''s Wayland platform (qt6-wayland) is missing; install it with: make deps\n\n' \
         "$E2E_NAME" >&2
     exit 77
