@@ -39,8 +39,16 @@
 // wrong use or when the display cannot be reached.
 
 #include "prizetable.h"
+#include "rasteriser.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPluginLoader>
 #include <QRect>
 
 #include <X11/Xatom.h>
@@ -71,7 +79,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: e2etool close WINDOW | prizecells SHOT X Y | bbox SHOT R G B | find REGEX\n"
                          "       | windows | geometry WINDOW | wmready | cursortheme DIR NAME... | cursor\n"
-                         "       | cursorwatch MS X Y W H\n");
+                         "       | cursorwatch MS X Y W H | platforms | rasteriser\n");
     return 2;
 }
 
@@ -638,10 +646,42 @@ int CursorTheme(const char *directory, char **names, int count)
     return 0;
 }
 
+// The platforms Qt can start, one key a line ("xcb", "wayland", ...): the
+// keys that Qt's plugin loader reads from the metadata of the platform
+// plugins on its plugin path, without loading them. A key is what
+// QT_QPA_PLATFORM names, however the plugin's file is called (Qt 6.4 ships
+// libqwayland-generic.so for "wayland", Qt 6.10 libqwayland.so).
+int PlatformKeys()
+{
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        const QDir platforms(path + QStringLiteral("/platforms"));
+        for (const QFileInfo &file : platforms.entryInfoList(QDir::Files)) {
+            const QPluginLoader loader(file.absoluteFilePath());
+            const QJsonArray keys =
+                loader.metaData().value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+            for (const QJsonValue &key : keys)
+                std::printf("%s\n", qPrintable(key.toString()));
+        }
+    }
+    return 0;
+}
+
+// The font rasteriser's name, then its directory of reference pictures.
+int PrintRasteriser()
+{
+    const QString name = rasteriser::Name();
+    std::printf("%s\n%s\n", qPrintable(name), qPrintable(rasteriser::Slug(name)));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "platforms") == 0)
+        return PlatformKeys();
+    if (argc == 2 && std::strcmp(argv[1], "rasteriser") == 0)
+        return PrintRasteriser();
     if (argc == 3 && std::strcmp(argv[1], "close") == 0)
         return Close(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "prizecells") == 0)

@@ -25,8 +25,8 @@ skip()
     exit 77
 }
 command -v weston >/dev/null || skip "weston is missing"
-qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-ls "$qt_plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 || skip "Qt's Wayland platform (qt6-wayland) is missing"
+# Qt itself says whether it has a platform "wayland", whatever file holds it.
+"$E2E_TOOL" platforms | grep -qx wayland || skip "Qt's Wayland platform (qt6-wayland) is missing"
 
 start_x
 readonly SCREEN_W=1280 SCREEN_H=1024
