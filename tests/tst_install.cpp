@@ -227,16 +227,22 @@ void TestInstall::desktopEntryPassesValidator()
 
 void TestInstall::desktopEntryHasLauncherFields_data()
 {
+    // Every key of the entry in the source tree, read from it, installed as
+    // written there; Exec alone is written at install time: the absolute
+    // path of the installed game, which starts from a menu whatever the PATH
+    // of the session, which often lacks /usr/games.
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("type") << "Type" << "Application";
-    QTest::newRow("name") << "Name" << "Kulomat";
-    // The absolute path of the installed game: it starts from a menu
-    // whatever the PATH of the session, which often lacks /usr/games.
-    QTest::newRow("exec") << "Exec" << "/usr/games/kulomat";
-    QTest::newRow("icon") << "Icon" << "kulomat";
-    QTest::newRow("terminal") << "Terminal" << "false";
-    QTest::newRow("window class") << "StartupWMClass" << "kulomat";
+    const QMap<QString, QString> source =
+        ReadDesktopEntry(QStringLiteral(KULOMAT_SOURCE_DIR "/data/com.example.kulomat.desktop.in"));
+    // A launcher's keys, so that an unread source file cannot pass.
+    for (const char *key : {"Type", "Name", "Icon"})
+        if (!source.contains(QLatin1String(key)))
+            QTest::newRow(key) << QString::fromLatin1(key) << QStringLiteral("(not in the source entry)");
+    for (auto it = source.cbegin(); it != source.cend(); ++it)
+        if (it.key() != QLatin1String("Exec"))
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+    QTest::newRow("Exec") << "Exec" << "/usr/games/kulomat";
 }
 
 void TestInstall::desktopEntryHasLauncherFields()

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ const PackagedFile kFiles[] = {
     {"./usr/games/kulomat", "-rwxr-xr-x"},
     {"./usr/games/kulomat-odds", "-rwxr-xr-x"},
     {"./usr/share/applications/com.example.kulomat.desktop", "-rw-r--r--"},
-    {"./usr/share/doc/kulomat/changelog.gz", "-rw-r--r--"},
+    {"./usr/share/doc/kulomat/changelog.Debian.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/copyright", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/README.cs.md.gz", "-rw-r--r--"},
     {"./usr/share/doc/kulomat/README.md.gz", "-rw-r--r--"},
@@ -60,6 +61,48 @@ const PackagedFile kFiles[] = {
     {"./usr/share/man/man6/kulomat.6.gz", "-rw-r--r--"},
     {"./usr/share/metainfo/com.example.kulomat.metainfo.xml", "-rw-r--r--"},
 };
+
+// The paragraphs of a file of Debian's control format (debian/control):
+// field -> value, comment lines left out, continuation lines joined by a
+// newline, with their leading blank.
+QList<QMap<QString, QString>> ControlParagraphs(const QString &path)
+{
+    QList<QMap<QString, QString>> paragraphs;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return paragraphs;
+    QMap<QString, QString> paragraph;
+    QString last;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'#'))
+            continue;
+        if (line.trimmed().isEmpty()) {
+            if (!paragraph.isEmpty())
+                paragraphs << std::exchange(paragraph, {});
+            continue;
+        }
+        if (line.startsWith(u' ') || line.startsWith(u'\t')) {
+            paragraph[last] += u'\n' + line;
+            continue;
+        }
+        last = line.section(u':', 0, 0);
+        paragraph.insert(last, line.section(u':', 1).trimmed());
+    }
+    if (!paragraph.isEmpty())
+        paragraphs << paragraph;
+    return paragraphs;
+}
+
+// The version of the package, from the first line of debian/changelog:
+// "kulomat (0.7-1) unstable; urgency=medium" -> "0.7-1".
+QString ChangelogVersion()
+{
+    QFile file(QStringLiteral(KULOMAT_SOURCE_DIR "/debian/changelog"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    static const QRegularExpression first(QStringLiteral("^kulomat \\(([^)]+)\\) "));
+    return first.match(QString::fromUtf8(file.readLine())).captured(1);
+}
 
 // The lines of dpkg-deb --contents of a package.
 QStringList Contents(const QString &deb, QString *error)
@@ -103,6 +146,7 @@ private:
     QString m_deb;
     QString m_root;   // the package unpacked
     QString m_arch;
+    QString m_version;   // of debian/changelog, "0.7-1"
     QMap<QString, QString> m_control;
     QStringList m_listing;   // dpkg-deb -c, one line per member
 };
@@ -117,15 +161,22 @@ void TestPackage::initTestCase()
     QVERIFY2(arch.ok(), arch.both().constData());
     m_arch = QString::fromUtf8(arch.out).trimmed();
 
+    m_version = ChangelogVersion();
+    QVERIFY2(!m_version.isEmpty(), "no version in the first line of debian/changelog");
+
     // `make package`, with the package build directory in the test's own.
-    // A release build from nothing: minutes on a busy machine.
+    // A release build from nothing: minutes on a busy machine. Without the
+    // tests of the package build (nocheck): this test run has them already.
     m_out = m_work.filePath(QStringLiteral("out"));
-    const ProcessRun make = RunTool(QStringLiteral(KULOMAT_MAKE),
-                             {QStringLiteral("-C"), QStringLiteral(KULOMAT_SOURCE_DIR),
-                              QStringLiteral("PKGBUILD=") + m_out, QStringLiteral("package")},
-                             KULOMAT_PACKAGE_TIMEOUT_MS);
+    const ProcessRun make = RunProcess(QStringLiteral(KULOMAT_MAKE),
+                                       {QStringLiteral("-C"), QStringLiteral(KULOMAT_SOURCE_DIR),
+                                        QStringLiteral("PKGBUILD=") + m_out, QStringLiteral("package")},
+                                       EnvironmentWith({QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("DEB_BUILD_OPTIONS=nocheck")},
+                                                       {QStringLiteral("MAKEFLAGS"), QStringLiteral("MFLAGS"),
+                                                        QStringLiteral("MAKELEVEL")}),
+                                       KULOMAT_PACKAGE_TIMEOUT_MS);
     QVERIFY2(make.ok(), make.both().right(8000).constData());
-    m_deb = QDir(m_out).filePath(QStringLiteral("kulomat_0.7_%1.deb").arg(m_arch));
+    m_deb = QDir(m_out).filePath(QStringLiteral("kulomat_%1_%2.deb").arg(m_version, m_arch));
     QVERIFY2(QFileInfo(m_deb).isFile(), qPrintable(QDir(m_out).entryList(QDir::Files).join(u' ')));
 
     const ProcessRun fields = RunTool(QStringLiteral(KULOMAT_DPKG_DEB), {QStringLiteral("--field"), m_deb});
@@ -151,32 +202,68 @@ void TestPackage::initTestCase()
 
 void TestPackage::namedByPackageVersionAndArchitecture()
 {
-    // Version 0.7, as the about box shows it: "Kulomat v. 0.7". Beside the
-    // package, its debugging symbols, as dh_strip puts them apart.
+    // The version of debian/changelog, the upstream version 0.7 as the
+    // about box shows it ("Kulomat v. 0.7") and Debian's revision. Beside
+    // the package, its debugging symbols, as dh_strip puts them apart, and
+    // the source package: the upstream tarball without debian/, and
+    // debian/ packed apart (3.0 (quilt)).
+    QCOMPARE(m_version.section(u'-', 0, 0), QStringLiteral("0.7"));
+    const QString upstream = m_version.section(u'-', 0, 0);
     QStringList debs = QDir(m_out).entryList({QStringLiteral("*.deb")}, QDir::Files, QDir::Name);
-    QCOMPARE(debs, QStringList({QStringLiteral("kulomat-dbgsym_0.7_%1.deb").arg(m_arch),
-                                QStringLiteral("kulomat_0.7_%1.deb").arg(m_arch)}));
+    QCOMPARE(debs, QStringList({QStringLiteral("kulomat-dbgsym_%1_%2.deb").arg(m_version, m_arch),
+                                QStringLiteral("kulomat_%1_%2.deb").arg(m_version, m_arch)}));
+    QStringList sources = QDir(m_out).entryList({QStringLiteral("kulomat_*.tar.*"), QStringLiteral("*.dsc")},
+                                                QDir::Files, QDir::Name);
+    QCOMPARE(sources, QStringList({QStringLiteral("kulomat_%1.debian.tar.xz").arg(m_version),
+                                   QStringLiteral("kulomat_%1.dsc").arg(m_version),
+                                   QStringLiteral("kulomat_%1.orig.tar.xz").arg(upstream)}));
+    const ProcessRun list = RunTool(QStringLiteral("tar"), {QStringLiteral("-t"), QStringLiteral("-f"),
+                                                            QDir(m_out).filePath(sources.last())});
+    QVERIFY2(list.ok(), list.both().constData());
+    const QStringList members = QString::fromUtf8(list.out).split(u'\n', Qt::SkipEmptyParts);
+    const QString top = QStringLiteral("kulomat-%1/").arg(upstream);
+    QVERIFY2(members.contains(top + QStringLiteral("CMakeLists.txt")), qPrintable(members.join(u' ')));
+    for (const QString &member : members) {
+        QVERIFY2(member.startsWith(top) || member == top.chopped(1), qPrintable(member));
+        QVERIFY2(!member.startsWith(top + QStringLiteral("debian/")), qPrintable(member));
+        QVERIFY2(!member.startsWith(top + QStringLiteral("build")), qPrintable(member));
+        QVERIFY2(!member.startsWith(top + QStringLiteral(".git/")), qPrintable(member));
+    }
 }
 
 void TestPackage::controlField_data()
 {
+    // The fields as debian/control gives them, read from the file: those of
+    // the binary package's paragraph, or else of the source paragraph, which
+    // the binary package inherits. What dpkg-gencontrol writes must be what
+    // the packager wrote; the version is that of debian/changelog.
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
-    QTest::newRow("package") << "Package" << "kulomat";
-    QTest::newRow("version") << "Version" << "0.7";
-    QTest::newRow("section") << "Section" << "games";
-    QTest::newRow("priority") << "Priority" << "optional";
-    QTest::newRow("maintainer") << "Maintainer" << "Kulomat developers <kulomat@example.com>";
-    QTest::newRow("homepage") << "Homepage" << "https://www.example.com/brynzak/";
-    // Qt's Wayland platform, with which the game runs natively on Wayland;
-    // on X11 it is not needed.
-    QTest::newRow("recommends") << "Recommends" << "qt6-wayland";
+    const QList<QMap<QString, QString>> control = ControlParagraphs(QStringLiteral(KULOMAT_SOURCE_DIR "/debian/control"));
+    const QMap<QString, QString> source = control.value(0);
+    QMap<QString, QString> binary;
+    for (const auto &paragraph : control)
+        if (paragraph.value(QStringLiteral("Package")) == QLatin1String("kulomat"))
+            binary = paragraph;
+    QTest::newRow("source paragraph") << "Source" << source.value(QStringLiteral("Source"));
+    for (const char *name : {"Package", "Section", "Priority", "Maintainer", "Homepage", "Recommends"}) {
+        const QString field = QLatin1String(name);
+        QTest::newRow(name) << field << binary.value(field, source.value(field));
+    }
+    QTest::newRow("Version") << "Version" << ChangelogVersion();
+    QTest::newRow("Description") << "Description" << binary.value(QStringLiteral("Description"));
 }
 
 void TestPackage::controlField()
 {
     QFETCH(QString, field);
     QFETCH(QString, value);
+    if (field == QLatin1String("Source")) {
+        // The source paragraph names this package: debian/control was read.
+        QCOMPARE(value, QStringLiteral("kulomat"));
+        return;
+    }
+    QVERIFY2(!value.isEmpty(), qPrintable(field + QStringLiteral(" is not in debian/control")));
     QCOMPARE(m_control.value(field), value);
 }
 
@@ -286,7 +373,7 @@ void TestPackage::programsStrippedAndRunning()
     QVERIFY2(buildId.hasMatch(), notes.out.constData());
     QString error;
     const QStringList debugFiles =
-        Contents(QDir(m_out).filePath(QStringLiteral("kulomat-dbgsym_0.7_%1.deb").arg(m_arch)), &error);
+        Contents(QDir(m_out).filePath(QStringLiteral("kulomat-dbgsym_%1_%2.deb").arg(m_version, m_arch)), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString debugFile =
         QStringLiteral(" ./usr/lib/debug/.build-id/%1/%2.debug").arg(buildId.captured(1), buildId.captured(2));
@@ -295,10 +382,12 @@ void TestPackage::programsStrippedAndRunning()
              qPrintable(debugFile + QStringLiteral(" not in:\n") + debugFiles.join(u'\n')));
 
     if (program == QLatin1String("kulomat-odds")) {
-        // The stripped program still runs and tells the package's version.
+        // The stripped program still runs and tells the package's upstream
+        // version.
         const ProcessRun version = RunTool(path, {QStringLiteral("--version")});
         QVERIFY2(version.ok(), version.both().constData());
-        QCOMPARE(QString::fromUtf8(version.out).trimmed(), QStringLiteral("kulomat-odds 0.7"));
+        QCOMPARE(QString::fromUtf8(version.out).trimmed(),
+                 QStringLiteral("kulomat-odds ") + m_version.section(u'-', 0, 0));
     }
 }
 
@@ -354,7 +443,7 @@ void TestPackage::compressedAsDebianWants_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("kulomat(6)") << "usr/share/man/man6/kulomat.6.gz";
     QTest::newRow("kulomat-odds(6)") << "usr/share/man/man6/kulomat-odds.6.gz";
-    QTest::newRow("changelog") << "usr/share/doc/kulomat/changelog.gz";
+    QTest::newRow("changelog") << "usr/share/doc/kulomat/changelog.Debian.gz";
     QTest::newRow("player's help") << "usr/share/doc/kulomat/README.md.gz";
     QTest::newRow("kulomat(6) in Czech") << "usr/share/man/cs/man6/kulomat.6.gz";
     QTest::newRow("kulomat-odds(6) in Czech") << "usr/share/man/cs/man6/kulomat-odds.6.gz";
@@ -452,14 +541,16 @@ void TestPackage::copyrightIsMachineReadable()
 void TestPackage::changelogNamesThisVersion()
 {
     const ProcessRun gunzip =
-        RunTool(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_root + QStringLiteral("/usr/share/doc/kulomat/changelog.gz")});
+        RunTool(QStringLiteral("gzip"), {QStringLiteral("-dc"), m_root + QStringLiteral("/usr/share/doc/kulomat/changelog.Debian.gz")});
     QVERIFY2(gunzip.ok(), gunzip.err.constData());
     const QStringList lines = QString::fromUtf8(gunzip.out).split(u'\n');
-    // Debian's format: the first line names the package and the version the
-    // about box shows, "Kulomat v. 0.7"; the entry ends with the maintainer
-    // and an RFC 5322 date, two blanks after the address.
+    // Debian's format: the first line names the package and its version,
+    // the upstream version the about box shows, "Kulomat v. 0.7", and
+    // Debian's revision; the entry ends with the maintainer and an RFC 5322
+    // date, two blanks after the address.
     QVERIFY(!lines.isEmpty());
-    QCOMPARE(lines.first(), QStringLiteral("kulomat (0.7) unstable; urgency=medium"));
+    QCOMPARE(lines.first(), QStringLiteral("kulomat (%1) unstable; urgency=medium").arg(m_version));
+    QVERIFY2(m_version.startsWith(QStringLiteral("0.7-")), qPrintable(m_version));
     static const QRegularExpression trailer(QStringLiteral(
         "^ -- Kulomat developers <kulomat@example.com>  [A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
     QVERIFY2(lines.indexOf(trailer) > 1, qPrintable(lines.join(u'\n')));
@@ -478,13 +569,18 @@ void TestPackage::lintianFindsNoErrorOrWarning()
 {
     const QString lintian = QStringLiteral(KULOMAT_LINTIAN);
     QVERIFY2(QFileInfo(lintian).isExecutable(), "lintian not found at configure time (make deps)");
+    // The source package and the binary packages, through the .changes.
     // Pedantic, without user or system configuration and without overrides.
     // Run as root, lintian only adds a remark on its error channel. Errors
     // and warnings both fail its exit status; its output is checked as well,
-    // one tag a line, so that a failure names the tag.
+    // one tag a line, so that a failure names the tag. One tag is left out,
+    // as `make package` leaves it out: the first upload closes the package's
+    // ITP bug, whose number is known only then.
+    const QString changes = QDir(m_out).filePath(QStringLiteral("kulomat_%1_%2.changes").arg(m_version, m_arch));
     const ProcessRun run = RunTool(lintian,
                             {QStringLiteral("--pedantic"), QStringLiteral("--no-cfg"), QStringLiteral("--no-override"),
-                             QStringLiteral("--fail-on"), QStringLiteral("error,warning"), m_deb},
+                             QStringLiteral("--suppress-tags"), QStringLiteral("initial-upload-closes-no-bugs"),
+                             QStringLiteral("--fail-on"), QStringLiteral("error,warning"), changes},
                             240000);
     QVERIFY2(run.finished, "lintian did not finish");
     static const QRegularExpression tag(QStringLiteral("^[EW]: .*$"), QRegularExpression::MultilineOption);
