@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Kulomat developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Kulomat: `make run` to play, `make test` to run every test. Both install
-# whatever Debian packages are missing first.
+# Kulomat: `make run` to play, `make test` to run every test. Each goal first
+# installs the Debian packages it needs that are missing (scripts/install-deps):
+# `make run` what building and playing need, `make test` the test tools too,
+# `make package` the packaging tools.
 BUILD      ?= build
 SANBUILD   ?= build-sanitize
 PKGBUILD   ?= build-package
@@ -11,7 +13,7 @@ JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build run graphical-session test sanitize bench stress clean install debian13 debian13-install
+.PHONY: all deps deps-run deps-test deps-package build run graphical-session test sanitize bench stress clean install
 
 # Prerequisites are made one after another, left to right: a failed guard
 # stops what follows it. The parallel work happens inside cmake and ctest.
@@ -19,13 +21,19 @@ DESTDIR    ?=
 
 all: build
 
-deps:
-	@./scripts/install-deps
+# `make deps` installs everything any goal needs.
+deps: deps-test
+deps-run deps-test deps-package:
+	@./scripts/install-deps $(@:deps-%=%)
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
-build: deps $(BUILD)/build.ninja
+# Configured again each time (a second or two): what a test or tool needs is
+# looked for at configure time, and may have come since the last build, when
+# `make run` had installed less.
+build: deps-test $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 # make install PREFIX=/usr DESTDIR=/tmp/stage stages a package tree.
@@ -41,15 +49,23 @@ graphical-session:
 	fi
 
 # The game alone: the tests, benchmarks and tools are built by `make build`.
-run: graphical-session deps $(BUILD)/build.ninja
+run: graphical-session deps-run $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kulomat
 	./$(BUILD)/kulomat
 
 # Every process the tests start carries a mark of this run in its environment;
-# none of them may be left running afterwards.
+# none of them may be left running afterwards. The tests' temporary files go
+# into a directory of this run (TMPDIR), removed when the run ends, also when
+# it is interrupted: nothing of an interrupted tst_package's package build
+# stays behind. CTest runs the tests that failed last time first; after an
+# interrupted run that is tst_package, which runs alone for a minute or more,
+# so its list is dropped and every run starts in the usual order.
 test: build
 	@marker=kulomat-test-$$$$-$$(date +%s); \
-	(cd $(BUILD) && KULOMAT_TEST_RUN=$$marker ctest --output-on-failure -j $(JOBS)); status=$$?; \
+	scratch=$$(mktemp -d "$${TMPDIR:-/tmp}/kulomat-test.XXXXXX"); \
+	trap 'rm -rf "$$scratch"' EXIT; trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP; \
+	rm -f $(BUILD)/Testing/Temporary/LastTestsFailed*.log; \
+	(cd $(BUILD) && TMPDIR=$$scratch KULOMAT_TEST_RUN=$$marker ctest --output-on-failure -j $(JOBS)); status=$$?; \
 	./scripts/check-no-leftovers $$marker || status=1; \
 	exit $$status
 
@@ -67,7 +83,8 @@ $(SANBUILD)/build.ninja:
 # libraries carry no frame pointers, so those tests alone run with full
 # stacks (slow for the rest).
 LSAN_SUPP = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-sanitize: deps $(SANBUILD)/build.ninja
+sanitize: deps-test $(SANBUILD)/build.ninja
+	cmake -S . -B $(SANBUILD) >/dev/null
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && $(LSAN_SUPP) ctest --output-on-failure -j $(JOBS) -LE 'slow|desktop|package|fullstack'
 	cd $(SANBUILD) && $(LSAN_SUPP) ASAN_OPTIONS=fast_unwind_on_malloc=0 \
@@ -88,20 +105,35 @@ bench: build
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(PKGBUILD)
 
-# The Debian package $(PKGBUILD)/kulomat_<version>_<arch>.deb, built as
-# Debian builds its packages: dpkg-buildpackage with debhelper (debian/), in a
-# copy of the source tree, $(PKGBUILD)/kulomat-<version>, since it writes the
-# package into the parent directory. The copy leaves out the version control
-# and what it ignores, so no build directory goes in; nothing of $(BUILD) is
-# touched. The copy is made afresh each time, so each package build starts
-# from nothing.
+# The Debian source and binary packages in $(PKGBUILD), built as Debian
+# builds its packages: the upstream tarball kulomat_<version>.orig.tar.xz,
+# the source tree without debian/, the version control and what it ignores
+# (so no build directory goes in), packed reproducibly (names sorted, owner
+# root, every time the last commit's); then dpkg-buildpackage with debhelper
+# in a copy of the tree with debian/, $(PKGBUILD)/kulomat-<version>, which
+# makes the source package (.dsc, .debian.tar.xz) and the binary packages
+# (.deb), and runs the tests that need no display unless
+# DEB_BUILD_OPTIONS=nocheck. lintian then checks all of them (--pedantic, no
+# error or warning). One warning is expected until the package is uploaded:
+# the first upload of a new package closes its ITP ("intent to package") bug
+# in Debian's bug tracker, whose number goes into debian/changelog then, and
+# lintian warns of a first entry that closes none
+# (initial-upload-closes-no-bugs); that tag alone is left out. Nothing of $(BUILD) is touched; everything is made
+# afresh, so each package build starts from nothing.
 .PHONY: package screenshots
-package: deps
-	version=$$(dpkg-parsechangelog -S Version) && src="$(PKGBUILD)/kulomat-$$version" && \
-	rm -rf "$$src" "$$src.tar" && mkdir -p "$$src" && \
-	tar -c --exclude-vcs --exclude-vcs-ignores -f "$$src.tar" . && \
-	tar -x -f "$$src.tar" -C "$$src" && rm "$$src.tar" && \
-	cd "$$src" && dpkg-buildpackage -b --no-sign -J$(JOBS)
+package: deps-package
+	version=$$(dpkg-parsechangelog -S Version) && upstream=$${version%-*} && \
+	src="$(PKGBUILD)/kulomat-$$upstream" && orig="$(PKGBUILD)/kulomat_$$upstream.orig.tar.xz" && \
+	rm -rf "$$src" "$(PKGBUILD)"/kulomat_* "$(PKGBUILD)"/kulomat-dbgsym_* && mkdir -p "$$src" && \
+	mtime=$$(git log -1 --format=@%ct 2>/dev/null || date -r debian/changelog +@%s) && \
+	tar -c --exclude-vcs --exclude-vcs-ignores --exclude=./debian --sort=name --owner=0 --group=0 \
+		--numeric-owner --mtime="$$mtime" --transform="s,^\.,kulomat-$$upstream," -f - . | \
+		xz -6 -T1 >"$$orig" && \
+	tar -x -f "$$orig" -C "$(PKGBUILD)" && \
+	tar -c --exclude-vcs --exclude-vcs-ignores -f - debian | tar -x -f - -C "$$src" && \
+	(cd "$$src" && dpkg-buildpackage --no-sign -J$(JOBS)) && \
+	lintian --pedantic --no-cfg --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+		"$(PKGBUILD)/kulomat_$${version}_$$(dpkg --print-architecture).changes"
 
 # The pictures of docs/screenshots: a scripted session of the real game with
 # a fixed random seed under a private X server. Run it again after changing
@@ -111,18 +143,34 @@ screenshots: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kulomat-fixed-seed e2etool
 	./tools/screenshots/take.sh $(BUILD) $(SCREENSHOTS)
 
-# Debian 13 on a machine of Debian 12 (or the other way round): make goals
-# run in a clean clone of the committed HEAD inside a Debian 13 root that
-# mmdebstrap makes in $(DEBIAN13) and keeps for the next run (`make clean`
-# leaves it; remove the folder to make it anew). `make debian13` runs
-# `make test` there; DEBIAN13_GOALS="test sanitize" runs both.
-# `make debian13-install` installs the package built here on a player's
-# Debian 13 and opens the game's window there.
-DEBIAN13       ?= build-debian13
-VERSION        := $(shell sed -n 's/^project.kulomat VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# Other Debian releases on this machine, Debian 13 (trixie) and unstable
+# (sid): make goals run in a clean clone of the committed HEAD inside a root
+# of that release that mmdebstrap makes from the Debian mirror of this
+# machine's apt sources (scripts/debian-root). The bare root is kept in
+# $(ROOTS)/<release> for the next run (`make clean` leaves it; a root made
+# otherwise, or cut short, is made again); what a run installs is thrown away
+# after it, so each run installs from nothing, as on a new machine.
+#   make debian13 / make sid              `make test` there; DEBIAN13_GOALS,
+#                                         SID_GOALS="test sanitize package"
+#                                         run those goals instead
+#   make debian13-install                 the package built here installed on
+#                                         a player's bare system and started
+#   make sid-autopkgtest                  autopkgtest (debian/tests) in sid on
+#                                         the packages that `make sid
+#                                         SID_GOALS=package` built there
+ROOTS          ?= .
 DEBIAN13_GOALS ?= test
+SID_GOALS      ?= test
+DEB             = $(PKGBUILD)/kulomat_$$(dpkg-parsechangelog -S Version)_$$(dpkg --print-architecture).deb
+.PHONY: debian13 debian13-install sid sid-autopkgtest
 debian13:
-	./scripts/debian13 make $(DEBIAN13) $(DEBIAN13_GOALS)
+	./scripts/debian-root trixie make $(ROOTS)/build-debian13 $(DEBIAN13_GOALS)
 
 debian13-install: package
-	./scripts/debian13 install $(DEBIAN13) $(PKGBUILD)/kulomat_$(VERSION)_$$(dpkg --print-architecture).deb
+	./scripts/debian-root trixie install $(ROOTS)/build-debian13 $(DEB)
+
+sid:
+	./scripts/debian-root sid make $(ROOTS)/build-sid $(SID_GOALS)
+
+sid-autopkgtest:
+	./scripts/debian-root sid autopkgtest $(ROOTS)/build-sid
