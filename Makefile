@@ -137,11 +137,26 @@ package: deps-package
 
 # The pictures of docs/screenshots: a scripted session of the real game with
 # a fixed random seed under a private X server. Run it again after changing
-# the windows.
-SCREENSHOTS ?= docs/screenshots
+# the windows. The texts' pixels are the font rasteriser's: the pictures go
+# into docs/screenshots where its file "rasterisers" names this system's
+# rasteriser, else into docs/screenshots/<rasteriser> (freetype-2.14.3), where
+# the screenshots test looks for them. `make references` also draws the
+# pictures with text of tst_hidpi, into tests/data/pictures or its
+# subdirectory of the rasteriser, the same way.
+# refdir BASE: the directory of the references for this rasteriser in BASE.
+refdir = name=$$($(BUILD)/tests/e2e/e2etool rasteriser | sed -n 1p); \
+	slug=$$($(BUILD)/tests/e2e/e2etool rasteriser | sed -n 2p); \
+	if [ ! -d $(1)/$$slug ] && grep -qxF "$$name" $(1)/rasterisers; then echo $(1); else echo $(1)/$$slug; fi
+.PHONY: references
 screenshots: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kulomat-fixed-seed e2etool
-	./tools/screenshots/take.sh $(BUILD) $(SCREENSHOTS)
+	dir=$$($(call refdir,docs/screenshots)) && echo "make screenshots: into $$dir" && \
+	./tools/screenshots/take.sh $(BUILD) $${SCREENSHOTS:-$$dir}
+
+references: screenshots
+	cmake --build $(BUILD) -j $(JOBS) --target tst_hidpi
+	dir=$$($(call refdir,tests/data/pictures)) && echo "make references: into $$dir" && \
+	(cd $(BUILD) && KULOMAT_WRITE_REFERENCES=$(CURDIR)/$$dir ctest -R '^tst_hidpi$$' >/dev/null)
 
 # Other Debian releases on this machine, Debian 13 (trixie) and unstable
 # (sid): make goals run in a clean clone of the committed HEAD inside a root

@@ -9,6 +9,13 @@
 # After a deliberate change of the windows, `make screenshots` takes the
 # pictures again, and they are committed with the change.
 #
+# The texts' pixels are the font rasteriser's (FreeType's) decision, and its
+# releases differ in a few of them: docs/screenshots holds the pictures for
+# the rasterisers its file "rasterisers" names, a subdirectory named after
+# another rasteriser (freetype-2.14.3) the pictures for that one, made by the
+# same `make screenshots` (`make references`) and compared the same way. For a
+# rasteriser with neither, the test says so by name and skips.
+#
 # On a difference the work directory is kept, with the taken picture, the
 # committed one and a diff image (differing pixels in red) of each.
 #
@@ -19,6 +26,14 @@ build_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
 take=$here/../tools/screenshots/take.sh
 committed=$here/../docs/screenshots
+{ read -r rasteriser; read -r slug; } < <("$build_dir/tests/e2e/e2etool" rasteriser)
+if [ -d "$committed/$slug" ]; then
+    committed=$committed/$slug
+elif ! grep -qxF "$rasteriser" "$committed/rasterisers"; then
+    echo "screenshots: SKIPPED: no reference pictures for the font rasteriser $rasteriser" \
+        "(make references writes them into docs/screenshots/$slug)" >&2
+    exit 77
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/kulomat-screenshots.XXXXXX")
 keep=
 trap '[ -n "$keep" ] || rm -rf "$work"' EXIT
@@ -86,7 +101,7 @@ for picture in "${pictures[@]}"; do
 done
 for taken in "$work"/taken/*.png; do
     name=$(basename "$taken")
-    [ -e "$committed/$name" ] || problem "$name was taken but is not in docs/screenshots"
+    [ -e "$committed/$name" ] || problem "$name was taken but is not in $committed"
 done
 
 [ -z "$take_failed" ] || problem "take.sh failed; its output is above"

@@ -10,6 +10,7 @@
 // one at ratio 1, the right one at ratio 2.
 
 #include "prizetable.h"
+#include "rasteriser.h"
 #include "windows/pictures.h"
 #include "windows/prizetablepicture.h"
 #include "windows/sourcepicture.h"
@@ -37,13 +38,16 @@ QImage WindowIcon(int size, qreal ratio)
 
 // A picture of the game: how to draw it, its size in the window's pixels and
 // the file under tests/data/pictures that holds it as drawn at 100 % before
-// it could be drawn for other ratios.
+// it could be drawn for other ratios. The pictures with text (the prize
+// table's 10 px digits, the source text) have their pixels from the font
+// rasteriser, and one reference for each rasteriser (tests/support/rasteriser.h).
 struct PictureRow
 {
     const char *name;
     Drawer draw;
     QSize size;
     const char *reference;
+    bool text = false;
 };
 
 QList<PictureRow> Pictures()
@@ -60,8 +64,8 @@ QList<PictureRow> Pictures()
         {"face with sunglasses", face(Picture::Sunglasses), {25, 25}, "face-sunglasses.png"},
         {"crying face", face(Picture::Crying), {25, 25}, "face-crying.png"},
         {"thumbs-up", face(Picture::ThumbsUp), {25, 25}, "face-thumbsup.png"},
-        {"prize table", DrawPrizeTablePicture, {491, 229}, "prizetable.png"},
-        {"source picture", DrawSourcePicture, {197, 195}, "source.png"},
+        {"prize table", DrawPrizeTablePicture, {491, 229}, "prizetable.png", true},
+        {"source picture", DrawSourcePicture, {197, 195}, "source.png", true},
         {"icon 16", icon(16), {16, 16}, "icon-16.png"},
         {"icon 32", icon(32), {32, 32}, "icon-32.png"},
         {"icon 48", icon(48), {48, 48}, "icon-48.png"},
@@ -203,16 +207,34 @@ void HiDpiTest::pictureRows()
     QTest::addColumn<Drawer>("draw");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("reference");
+    QTest::addColumn<bool>("text");
     for (const PictureRow &row : Pictures())
-        QTest::newRow(row.name) << row.draw << row.size << QString::fromLatin1(row.reference);
+        QTest::newRow(row.name) << row.draw << row.size << QString::fromLatin1(row.reference) << row.text;
 }
 
 void HiDpiTest::atRatioOneAsBefore()
 {
     QFETCH(Drawer, draw);
     QFETCH(QString, reference);
-    const QString file = QFINDTESTDATA(QStringLiteral("data/pictures/") + reference);
-    QVERIFY2(!file.isEmpty(), qPrintable(reference));
+    QFETCH(bool, text);
+    const QString base = QFINDTESTDATA(QStringLiteral("data/pictures"));
+    QVERIFY(!base.isEmpty());
+    QString directory = base;
+    if (text) {
+        const QString name = rasteriser::Name();
+        directory = rasteriser::ReferenceDirectory(base, name);
+        // `make references` writes the pictures with text for this rasteriser.
+        const QString write = qEnvironmentVariable("KULOMAT_WRITE_REFERENCES");
+        if (!write.isEmpty()) {
+            QDir().mkpath(write);
+            QVERIFY(draw(1.0).save(QDir(write).filePath(reference)));
+            QSKIP(qPrintable(QStringLiteral("written into ") + write));
+        }
+        if (directory.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no reference pictures for the font rasteriser %1 (make references)").arg(name)));
+    }
+    const QString file = QDir(directory).filePath(reference);
+    QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
     const QImage before(file);
     QVERIFY(!before.isNull());
     const QImage now = draw(1.0);

@@ -7,14 +7,19 @@
 // name and version, "FreeType 2.13.3": the pixels of a text at a small size
 // (the prize table's 10 px digits, the diacritics of the windows) are its
 // decision, and they change from one FreeType release to the next. The
-// pictures that hold such text have references for each rasteriser, in a
-// directory named by Slug(): "freetype-2.13.3".
+// pictures that hold such text have references for each rasteriser:
+// ReferenceDirectory() finds them, and a rasteriser without references is
+// told by name rather than failed on.
 //
 // The library is the one Qt's font engine loads, found by its soname; its
 // version is asked of it, FT_Library_Version, rather than of a package.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
+#include <QStringList>
 
 namespace rasteriser {
 
@@ -40,6 +45,23 @@ inline QString Name()
 inline QString Slug(const QString &name)
 {
     return name.toLower().replace(u' ', u'-');
+}
+
+// The directory of the reference pictures for the rasteriser NAME in BASE
+// (docs/screenshots, tests/data/pictures): BASE/<Slug(NAME)> where there is
+// one, else BASE itself where its file "rasterisers" names NAME on a line of
+// its own; empty where neither, as for a rasteriser the references do not
+// know. tests/screenshots.sh and `make references` look the same way.
+inline QString ReferenceDirectory(const QString &base, const QString &name)
+{
+    const QString own = QDir(base).filePath(Slug(name));
+    if (QFileInfo(own).isDir())
+        return own;
+    QFile list(QDir(base).filePath(QStringLiteral("rasterisers")));
+    if (list.open(QIODevice::ReadOnly | QIODevice::Text)
+        && QString::fromUtf8(list.readAll()).split(u'\n').contains(name))
+        return base;
+    return QString();
 }
 
 } // namespace rasteriser
