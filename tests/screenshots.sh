@@ -90,8 +90,10 @@ for picture in "${pictures[@]}"; do
     fi
     # compare prints the count of differing pixels on its error channel and
     # draws them in red over a faded copy.
+    # ImageMagick 7 (Debian unstable) adds the share of the picture in
+    # brackets, "0 (0)": the count is the first word.
     differing=$(compare -metric AE "$taken" "$picture" "$work/$name.diff.png" 2>&1) || true
-    if [ "$differing" = 0 ]; then
+    if [ "${differing%% *}" = 0 ]; then
         rm -f "$work/$name.diff.png"
         passed=$((passed + 1))
     else
