@@ -57,7 +57,8 @@ run: graphical-session deps-run $(BUILD)/build.ninja
 # none of them may be left running afterwards. The tests' temporary files go
 # into a directory of this run (TMPDIR), removed when the run ends, also when
 # it is interrupted: nothing of an interrupted tst_package's package build
-# stays behind. CTest runs the tests that failed last time first; after an
+# stays behind. Only after failed tests is it kept, with what they kept to
+# show why (the screenshots test's pictures), and named. CTest runs the tests that failed last time first; after an
 # interrupted run that is tst_package, which runs alone for a minute or more,
 # so its list is dropped and every run starts in the usual order.
 test: build
@@ -67,6 +68,9 @@ test: build
 	rm -f $(BUILD)/Testing/Temporary/LastTestsFailed*.log; \
 	(cd $(BUILD) && TMPDIR=$$scratch KULOMAT_TEST_RUN=$$marker ctest --output-on-failure -j $(JOBS)); status=$$?; \
 	./scripts/check-no-leftovers $$marker || status=1; \
+	if [ $$status -ne 0 ] && [ -n "$$(ls -A "$$scratch")" ]; then \
+		trap - EXIT; echo "make test: what the failed tests kept is in $$scratch"; \
+	fi; \
 	exit $$status
 
 $(SANBUILD)/build.ninja:
