@@ -65,7 +65,8 @@ test: build
 	@marker=kulomat-test-$$$$-$$(date +%s); \
 	scratch=$$(mktemp -d "$${TMPDIR:-/tmp}/kulomat-test.XXXXXX"); \
 	trap 'rm -rf "$$scratch"' EXIT; trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP; \
-	rm -f $(BUILD)/Testing/Temporary/LastTestsFailed*.log; \
+	[ ! -f $(BUILD)/Testing/Temporary/CTestCostData.txt ] || \
+		sed -i '/^---$$/,$$d' $(BUILD)/Testing/Temporary/CTestCostData.txt; \
 	(cd $(BUILD) && TMPDIR=$$scratch KULOMAT_TEST_RUN=$$marker ctest --output-on-failure -j $(JOBS)); status=$$?; \
 	./scripts/check-no-leftovers $$marker || status=1; \
 	if [ $$status -ne 0 ] && [ -n "$$(ls -A "$$scratch")" ]; then \
