@@ -137,7 +137,7 @@ package: deps-package
 	tar -x -f "$$orig" -C "$(PKGBUILD)" && \
 	tar -c --exclude-vcs --exclude-vcs-ignores -f - debian | tar -x -f - -C "$$src" && \
 	(cd "$$src" && dpkg-buildpackage --no-sign -J$(JOBS)) && \
-	lintian --pedantic --no-cfg --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+	lintian --pedantic --display-info --no-cfg --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
 		"$(PKGBUILD)/kulomat_$${version}_$$(dpkg --print-architecture).changes"
 
 # The pictures of docs/screenshots: a scripted session of the real game with
