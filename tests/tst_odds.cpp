@@ -7,6 +7,7 @@
 #include "rules/odds.h"
 #include "rules/odds_p.h"
 #include "rules/rules.h"
+#include "prizetable.h"
 
 #include <QImage>
 #include <QProcess>
@@ -45,6 +46,53 @@ double Hypergeometric(int hits, int ticked)
 bool Near(double actual, double expected, double relative)
 {
     return std::abs(actual - expected) <= relative * std::abs(expected);
+}
+
+// The exact chances of "Šťastných 10", written out apart from the program:
+// of C(80, 20) equally likely draws, C(t, h) C(80 - t, 20 - h) give h hits
+// of t ticked numbers. Every such count fits in 64 bits, C(80, 20) being
+// 3 535 316 142 212 174 320; the figures are worked out in 128.
+using Exact = unsigned __int128;
+
+Exact Choose(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    Exact c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * static_cast<Exact>(n - k + i) / static_cast<Exact>(i);   // C(n - k + i, i), exact at each step
+    return c;
+}
+
+const Exact kDraws = Choose(80, 20);
+
+Exact Draws(int hits, int ticked)
+{
+    return Choose(ticked, hits) * Choose(80 - ticked, 20 - hits);
+}
+
+// numerator / denominator rounded half up to `decimals` places: "0.250000000".
+QString Decimal(Exact numerator, Exact denominator, int decimals)
+{
+    Exact scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const Exact value = (2 * numerator * scale + denominator) / (2 * denominator);
+    QString text = QString::number(static_cast<quint64>(value / scale));
+    if (decimals > 0)
+        text += u'.' + QString::number(static_cast<quint64>(value % scale)).rightJustified(decimals, u'0');
+    return text;
+}
+
+// "1 in X" of a chance numerator / denominator: X with two decimals, its
+// whole part in groups of three digits separated by single spaces, as
+// "8 911 711.18".
+QString OneInX(Exact numerator, Exact denominator)
+{
+    QString x = Decimal(denominator, numerator, 2);
+    for (qsizetype at = x.indexOf(u'.') - 3; at > 0; at -= 3)
+        x.insert(at, u' ');
+    return x;
 }
 
 // The variables that choose a locale and a language.
@@ -489,6 +537,188 @@ private slots:
         QVERIFY(!run.out.contains(QStringLiteral("observed")));
     }
 
+    // Every figure of the default report, in both languages, against the
+    // exact chances worked out here and the prize table as the player sees
+    // it: each row of each table, each figure with exactly its decimals,
+    // "1 in X" with two and its whole part grouped by single spaces. The
+    // heading of each table has the plural form of its count.
+    void defaultReportShowsTheExactFigures_data()
+    {
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QStringList>("headings");   // of the tables of 1 to 10 ticked numbers
+        QTest::addColumn<QString>("oneIn");          // the words of "1 in X"
+        QStringList english{QStringLiteral("1 ticked number")};
+        for (int t = 2; t <= kMaxTicked; ++t)
+            english << QStringLiteral("%1 ticked numbers").arg(t);
+        QTest::newRow("English") << QStringList{u"LC_ALL=C.UTF-8"_s} << english << "1 in";
+        QTest::newRow("Czech") << QStringList{u"LANG=cs_CZ.UTF-8"_s}
+                               << QStringList{u"1 tipované číslo"_s,     u"2 tipovaná čísla"_s,    u"3 tipovaná čísla"_s,
+                                              u"4 tipovaná čísla"_s,     u"5 tipovaných čísel"_s,  u"6 tipovaných čísel"_s,
+                                              u"7 tipovaných čísel"_s,   u"8 tipovaných čísel"_s,  u"9 tipovaných čísel"_s,
+                                              u"10 tipovaných čísel"_s}
+                               << "1 z";
+    }
+
+    void defaultReportShowsTheExactFigures()
+    {
+        QFETCH(QStringList, locale);
+        QFETCH(QStringList, headings);
+        QFETCH(QString, oneIn);
+        const Run run = RunOdds({}, locale);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const QStringList lines = run.out.split(u'\n');
+        const QString in = QRegularExpression::escape(oneIn);
+        // A figure as printed, whatever its format: digits, spaces, a point.
+        const QString figure = QStringLiteral("(\\d[\\d ]*\\.\\d+)");
+        const QRegularExpression summaryRow(QStringLiteral("^ *(\\d+) +%1 +%1 % +%1 +%2 +%1 +%1 +%2 +%1$")
+                                                .arg(figure, in));
+        const QRegularExpression tableRow(QStringLiteral("^ +(\\d+) +%1 +%2 +%1 +(\\d+) +%1$").arg(figure, in));
+        const QRegularExpression rtpLine(QStringLiteral("^  RTP %1$").arg(figure));
+
+        int summaries = 0;
+        for (int t = 1; t <= kMaxTicked; ++t) {
+            Exact paid = 0, back = 0, profit = 0;
+            for (int h = 0; h <= t; ++h) {
+                const int m = PrizeTable::Multiplier(h, t);
+                paid += Draws(h, t) * static_cast<Exact>(m);
+                back += m >= 1 ? Draws(h, t) : 0;
+                profit += m >= 2 ? Draws(h, t) : 0;
+            }
+            const QStringList summary{QString::number(t),          Decimal(paid, kDraws, 6),
+                                      Decimal(100 * (kDraws - paid), kDraws, 2),
+                                      Decimal(back, kDraws, 9),    OneInX(back, kDraws),
+                                      Decimal(profit, kDraws, 9),  OneInX(profit, kDraws)};
+            for (const QString &line : lines) {
+                const auto row = summaryRow.match(line);
+                if (row.hasMatch() && row.captured(1) == summary.first()) {
+                    QCOMPARE(row.capturedTexts().mid(1), summary);
+                    ++summaries;
+                }
+            }
+
+            const qsizetype heading = lines.indexOf(headings.at(t - 1));
+            QVERIFY2(heading >= 0, qPrintable(headings.at(t - 1) + QStringLiteral(" missing:\n") + run.out));
+            for (int h = 0; h <= t; ++h) {
+                const QString &line = lines.value(heading + 2 + h);
+                const auto row = tableRow.match(line);
+                QVERIFY2(row.hasMatch(), qPrintable(QStringLiteral("%1 ticked, %2 hits: %3").arg(t).arg(h).arg(line)));
+                const int m = PrizeTable::Multiplier(h, t);
+                const QStringList expected{QString::number(h), Decimal(Draws(h, t), kDraws, 9),
+                                           OneInX(Draws(h, t), kDraws), QString::number(m),
+                                           Decimal(Draws(h, t) * static_cast<Exact>(m), kDraws, 6)};
+                QCOMPARE(row.capturedTexts().mid(1), expected);
+            }
+            const auto rtp = rtpLine.match(lines.value(heading + 3 + t));
+            QVERIFY2(rtp.hasMatch(), qPrintable(lines.value(heading + 3 + t)));
+            QCOMPARE(rtp.captured(1), Decimal(paid, kDraws, 6));
+        }
+        QCOMPARE(summaries, kMaxTicked);
+
+        // "1 : 10": one digit of ten, paid back ten times the stake.
+        const QRegularExpression oneInTen(
+            QStringLiteral("^  \\S+  %1  %2 (.+?)   RTP %1   .+ %1 %$").arg(figure, in));
+        QStringList found;
+        for (const QString &line : lines) {
+            if (const auto match = oneInTen.match(line); match.hasMatch())
+                found << match.capturedTexts().mid(1).join(u'|');
+        }
+        QCOMPARE(found, QStringList{QStringLiteral("0.100000000|10.00|1.000000|0.00")});
+    }
+
+    // The counts of a simulation in the summary line and in the line of
+    // "1 : 10", grouped by single spaces and with the plural form of the
+    // count: 1 round, 2 rounds; 1 kolo, 2 kola, 5 kol.
+    void simulationCountsAreGroupedAndDeclined_data()
+    {
+        QTest::addColumn<QStringList>("locale");
+        QTest::addColumn<QString>("rounds");
+        QTest::addColumn<QString>("summary");   // its first line
+        QTest::addColumn<QString>("oneInTen");   // the end of the observed line of "1 : 10"
+        const QStringList english{u"LC_ALL=C.UTF-8"_s};
+        const QStringList czech{u"LANG=cs_CZ.UTF-8"_s};
+        const auto englishSummary = [](const char *count) {
+            return QStringLiteral("Simulation: seed 1, %1 for each ticked count and of \"1 : 10\",").arg(QLatin1String(count));
+        };
+        const auto czechSummary = [](const char *count) {
+            return QStringLiteral("Simulace: semínko 1, %1 pro každý počet tipovaných čísel i pro „1 : 10“,")
+                .arg(QString::fromUtf8(count));
+        };
+        QTest::newRow("English, 1") << english << "1" << englishSummary("1 round") << "of 1 round)";
+        QTest::newRow("English, 2") << english << "2" << englishSummary("2 rounds") << "of 2 rounds)";
+        QTest::newRow("English, 100") << english << "100" << englishSummary("100 rounds") << "of 100 rounds)";
+        QTest::newRow("English, 100 000") << english << "100000" << englishSummary("100 000 rounds")
+                                          << "of 100 000 rounds)";
+        QTest::newRow("Czech, 1") << czech << "1" << czechSummary("1 kolo") << "z 1 kola)";
+        QTest::newRow("Czech, 3") << czech << "3" << czechSummary("3 kola") << "z 3 kol)";
+        QTest::newRow("Czech, 5") << czech << "5" << czechSummary("5 kol") << "z 5 kol)";
+        QTest::newRow("Czech, 100") << czech << "100" << czechSummary("100 kol") << "z 100 kol)";
+        QTest::newRow("Czech, 100 000") << czech << "100000" << czechSummary("100 000 kol") << "z 100 000 kol)";
+        QTest::newRow("Czech, 1 000 000") << czech << "1000000" << czechSummary("1 000 000 kol")
+                                          << "z 1 000 000 kol)";
+    }
+
+    void simulationCountsAreGroupedAndDeclined()
+    {
+        QFETCH(QStringList, locale);
+        QFETCH(QString, rounds);
+        QFETCH(QString, summary);
+        QFETCH(QString, oneInTen);
+        const Run run = RunOdds({QStringLiteral("--simulate"), rounds, QStringLiteral("--seed"), QStringLiteral("1")}, locale);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        const QStringList lines = run.out.split(u'\n');
+        QVERIFY2(lines.contains(summary), qPrintable(run.out.left(600)));
+        // "(10 046 of 100 000 rounds)": the hits too are grouped.
+        const QRegularExpression observed(QStringLiteral("\\((?:0|[1-9]\\d{0,2}(?: \\d{3})*) %1   RTP \\d\\.\\d{6}$")
+                                              .arg(QRegularExpression::escape(oneInTen)));
+        QVERIFY2(std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(observed); }) == 1,
+                 qPrintable(run.out.right(400)));
+    }
+
+    // The Czech texts as the tool prints them: no line that ends in a
+    // one-letter preposition or conjunction, none that parts a number from
+    // its unit, no range with "..", no x for times.
+    void czechOutputKeepsCzechTypography_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("help") << QStringList{u"--help"_s};
+        QTest::newRow("report") << QStringList{};
+        QTest::newRow("simulation") << QStringList{u"--simulate"_s, u"1000"_s, u"--seed"_s, u"1"_s};
+        QTest::newRow("error") << QStringList{u"--simulate"_s, u"many"_s};
+        QTest::newRow("seed error") << QStringList{u"--simulate"_s, u"1"_s, u"--seed"_s, u"-1"_s};
+    }
+
+    void czechOutputKeepsCzechTypography()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = RunOdds(arguments, {QStringLiteral("LANG=cs_CZ.UTF-8")});
+        QVERIFY(run.exitCode == 0 || run.exitCode == 2);
+        const QString text = run.out + run.err;
+        QVERIFY(text.contains(QStringLiteral("č")) || text.contains(QStringLiteral("„")));
+        // Capitals count after the end of a sentence: elsewhere they are names, as N.
+        static const QRegularExpression lastWord(
+            QStringLiteral("(?:^|[\\s(„])[vkszouai]$|(?:^|[.:;!?]\\s+)[VKSZOUAI]$"));
+        static const QRegularExpression numberAtEnd(QStringLiteral("\\d$"));
+        static const QRegularExpression unitAtStart(QStringLiteral("^\\s*(?:%|\\$|s\\b|min\\b)"));
+        static const QRegularExpression dottedRange(QStringLiteral("\\d\\.\\.\\d|\\.\\.[a-z]\\b"));
+        static const QRegularExpression timesAsX(QStringLiteral("\\d x \\d|\\d x N\\b"));
+        const QStringList lines = text.split(u'\n');
+        QStringList mistakes;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString &line = lines.at(i);
+            if (line.contains(lastWord))
+                mistakes << QStringLiteral("ends in a one-letter word: ") + line;
+            if (line.contains(numberAtEnd) && lines.value(i + 1).contains(unitAtStart))
+                mistakes << QStringLiteral("number parted from its unit: ") + line;
+            if (line.contains(dottedRange))
+                mistakes << QStringLiteral("range with \"..\": ") + line;
+            if (line.contains(timesAsX))
+                mistakes << QStringLiteral("x for times: ") + line;
+        }
+        QVERIFY2(mistakes.isEmpty(), qPrintable(mistakes.join(u'\n')));
+    }
+
     void badArgumentsExitWithTwo_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -599,17 +829,17 @@ private slots:
         QTest::newRow("missing N, Czech") << QStringList{u"--simulate"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                           << "kulomat-odds: chybí hodnota za „--simulate“";
         QTest::newRow("help value, Czech") << QStringList{u"--help=yes"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
-                                           << "kulomat-odds: nečekaná hodnota za „--help“";
+                                           << "kulomat-odds: neočekávaná hodnota za „--help“";
         QTest::newRow("text N, Czech")
             << QStringList{u"--simulate"_s, u"many"_s} << QStringList{u"LC_ALL=cs_CZ.UTF-8"_s} << 2
-            << "kulomat-odds: --simulate potřebuje celý počet kol od 1 do 1000000000000, ne „many“";
+            << "kulomat-odds: --simulate vyžaduje počet kol jako celé číslo od 1 do 1000000000000, ne „many“";
         QTest::newRow("seed alone, Czech") << QStringList{u"--seed"_s, u"3"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                            << "kulomat-odds: --seed má smysl jen s --simulate N";
         QTest::newRow("png twice, Czech") << QStringList{u"--png"_s, u"a.png"_s, u"--png"_s, u"b.png"_s}
                                           << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                           << "kulomat-odds: volba --png je zadána víc než jednou";
         QTest::newRow("positional, Czech") << QStringList{u"chart.png"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
-                                           << "kulomat-odds: nečekaný argument „chart.png“";
+                                           << "kulomat-odds: neočekávaný argument „chart.png“";
     }
 
     void speaksTheLanguageOfTheLocale()
@@ -662,23 +892,40 @@ private slots:
             QVERIFY2(!czech.out.contains(QLatin1String(word)), word);
     }
 
-    // Every message of the tool has its Czech text. lupdate reads the source
-    // again into a copy of the catalogue: a message added or changed there
-    // comes out unfinished, one removed as vanished. Each translation keeps
-    // the placeholders of its source, and a count has its three Czech forms.
-    void catalogueHasACzechTextForEveryMessage()
+    // Every message of the tool has its Czech text, and every count its
+    // English plural forms. lupdate reads the source again into a copy of
+    // each catalogue: a message added or changed there comes out unfinished,
+    // one removed as vanished. Each translation keeps the placeholders of its
+    // source, and a count has its three Czech forms (1; 2 to 4; 5 and more)
+    // or its two English ones (1; other). The English catalogue holds the
+    // counts alone.
+    void catalogueHasATextForEveryMessage_data()
     {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<bool>("countsOnly");
+        QTest::addColumn<int>("forms");
+        QTest::newRow("Czech") << QStringLiteral(KULOMAT_ODDS_CATALOGUE) << false << 3;
+        QTest::newRow("English") << QStringLiteral(KULOMAT_ODDS_ENGLISH_CATALOGUE) << true << 2;
+    }
+
+    void catalogueHasATextForEveryMessage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(bool, countsOnly);
+        QFETCH(int, forms);
         QVERIFY2(QFileInfo(QStringLiteral(KULOMAT_LUPDATE)).isExecutable(),
                  "lupdate not found at configure time (make deps)");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString copy = dir.filePath(QStringLiteral("kulomat-odds_cs.ts"));
-        QVERIFY(QFile::copy(QStringLiteral(KULOMAT_ODDS_CATALOGUE), copy));
+        const QString copy = dir.filePath(QFileInfo(catalogue).fileName());
+        QVERIFY(QFile::copy(catalogue, copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QStringList options{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+        if (countsOnly)
+            options << QStringLiteral("-pluralonly");
         const ProcessRun lupdate = RunProcess(
             QStringLiteral(KULOMAT_LUPDATE),
-            QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")}
-                + QStringLiteral(KULOMAT_ODDS_SOURCES).split(u'|') + QStringList{QStringLiteral("-ts"), copy},
+            options + QStringLiteral(KULOMAT_ODDS_SOURCES).split(u'|') + QStringList{QStringLiteral("-ts"), copy},
             QProcessEnvironment::systemEnvironment());
         QVERIFY2(lupdate.ok(), lupdate.both().constData());
 
@@ -712,14 +959,14 @@ private slots:
                 }
             }
             QVERIFY2(type.isEmpty(), qPrintable(type + QStringLiteral(": ") + source));
-            // Czech counts have three forms: 1, 2 to 4, 5 and more.
-            QCOMPARE(texts.size(), numerus ? 3 : 1);
+            QVERIFY2(numerus || !countsOnly, qPrintable(source));
+            QCOMPARE(texts.size(), numerus ? forms : 1);
             QStringList wanted;
             for (auto it = placeholder.globalMatch(source); it.hasNext();)
                 wanted << it.next().captured();
             wanted.removeDuplicates();
             for (const QString &text : std::as_const(texts)) {
-                QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("no Czech text: ") + source));
+                QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("no text: ") + source));
                 for (const QString &mark : std::as_const(wanted))
                     QVERIFY2(text.contains(mark), qPrintable(mark + QStringLiteral(" missing in: ") + text));
             }

@@ -251,6 +251,16 @@ QString GroupedText(std::uint64_t value)
     return QString::fromStdString(Grouped(value));
 }
 
+// The count that chooses the plural form of a text for `value`, which tr()
+// takes as an int. Beyond an int the count keeps its last six digits and
+// stays above a million: the plural rules of every language look only at
+// the last digits and at whether a count is small.
+int PluralCount(std::uint64_t value)
+{
+    constexpr std::uint64_t kMillion = 1'000'000;
+    return static_cast<int>(value <= kMillion ? value : kMillion + value % kMillion);
+}
+
 // A number as printf writes it in the C locale, which the report keeps in
 // every language: "%8.6f" gives 0.500000.
 template <typename... Values>
@@ -300,11 +310,7 @@ void PrintLucky10Summary(const std::array<Lucky10Odds, kMaxTicked + 1> &odds)
 
 void PrintLucky10Table(const Lucky10Odds &o, const Lucky10Tally *tally)
 {
-    // English has a form for one and one for more; a language with more
-    // forms has them all in each of the two.
-    Print((o.ticked == 1 ? OddsText::tr("%n ticked number", nullptr, o.ticked)
-                         : OddsText::tr("%n ticked numbers", nullptr, o.ticked))
-          + QLatin1Char('\n'));
+    Print(OddsText::tr("%n ticked number(s)", nullptr, o.ticked) + QLatin1Char('\n'));
     QString heading = OddsText::tr("  hits  probability              1 in X  multiplier  adds to RTP");
     if (tally)
         heading += OddsText::tr("     observed         rounds");
@@ -334,7 +340,7 @@ void PrintOneInTen(const OneInTenOdds &o, const OneInTenTally *tally)
               .arg(Number("%11.9f", o.hitProbability), OneIn(o.hitProbability), Number("%.6f", o.returnToPlayer),
                    Number("%.2f", 100.0 * (1.0 - o.returnToPlayer))));
     if (tally)
-        Print(OddsText::tr("  observed hit %1 (%2 of %3 rounds)   RTP %4\n")
+        Print(OddsText::tr("  observed hit %1 (%2 of %3 round(s))   RTP %4\n", nullptr, PluralCount(tally->rounds))
                   .arg(Number("%11.9f", tally->HitFrequency()), GroupedText(tally->hits),
                        GroupedText(tally->rounds), Number("%.6f", tally->ReturnToPlayer())));
     Print(QStringLiteral("\n"));
@@ -434,17 +440,21 @@ bool AsksForChart(const QStringList &arguments)
 
 // Loads the catalogue of the first of the user's languages that has one,
 // from the program's resources. English is the language of the texts in the
-// source: a user who puts it before a translated language gets it.
+// source; its catalogue holds only the plural forms of its counts ("1 round",
+// "2 rounds"), and it is the language of C and of any language without a
+// catalogue. A user who puts English before a translated language gets it.
 bool LoadTranslation(QTranslator &translator, const QStringList &languages)
 {
+    const QString program = QString::fromLatin1(kProgram);
+    const QString directory = QStringLiteral(":/i18n");
     for (const QString &language : languages) {
-        const QLocale locale(language);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            return false;
-        if (translator.load(locale, QString::fromLatin1(kProgram), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QLocale locale(language);
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English);
+        if (translator.load(locale, program, QStringLiteral("_"), directory))
             return true;
     }
-    return false;
+    return translator.load(program + QStringLiteral("_en"), directory);
 }
 
 void PrintUsageError(const QString &message)
@@ -534,13 +544,13 @@ int main(int argc, char **argv)
 
     PrintHeader();
     if (simulate) {
-        const QString played =
-            simulation.threads == 1 ? OddsText::tr("Simulation: seed %1, %2 rounds for each ticked count and of \"1 : 10\",\n"
-                                        "played in %3 s on %4 thread.\n\n")
-                         : OddsText::tr("Simulation: seed %1, %2 rounds for each ticked count and of \"1 : 10\",\n"
-                                        "played in %3 s on %4 threads.\n\n");
-        Print(played.arg(QString::number(simulation.seed), GroupedText(options.rounds), Number("%.1f", seconds),
-                         QString::number(simulation.threads)));
+        // The two counts have their plural forms each: "1 round", "2 rounds".
+        const QString rounds =
+            OddsText::tr("%1 round(s)", nullptr, PluralCount(options.rounds)).arg(GroupedText(options.rounds));
+        const QString onThreads = OddsText::tr("%n thread(s)", nullptr, static_cast<int>(simulation.threads));
+        Print(OddsText::tr("Simulation: seed %1, %2 for each ticked count and of \"1 : 10\",\n"
+                           "played in %3 s on %4.\n\n")
+                  .arg(QString::number(simulation.seed), rounds, Number("%.1f", seconds), onThreads));
     }
     PrintLucky10Summary(odds);
     if (simulate)
