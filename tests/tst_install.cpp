@@ -102,6 +102,125 @@ ProcessRun RunTool(const QString &program, const QStringList &arguments)
                       EnvironmentWith({QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("MANWIDTH=80")}));
 }
 
+// The one-letter prepositions and conjunctions, which Czech typography keeps
+// on a line with the word after them, a word of their own, followed by a
+// plain space or by a line break, which Markdown and troff read as a space.
+const QRegularExpression kOneLetterWordBeforeSpace(
+    QStringLiteral("(?<![\\p{L}\\p{N}\\\\.\\-/_])[vkszouaiVKSZOUAI](?= |\n)"));
+
+// The mistakes of Czech typography in `prose`, by line: a one-letter
+// preposition or conjunction before a space where a line may break, a space
+// between a number and its % or $, a range written with two dots instead of
+// a dash or "až", and an x for times. Empty where there are none.
+QStringList CzechTypographyMistakes(const QString &prose)
+{
+    static const QRegularExpression numberAndUnit(QStringLiteral("\\d [%$]"));
+    static const QRegularExpression dottedRange(QStringLiteral("\\d\\.\\.\\d"));
+    static const QRegularExpression timesAsX(QStringLiteral("\\d x \\d|\\d x N\\b"));
+    QStringList mistakes;
+    const QStringList lines = prose.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i) + u'\n';
+        QStringList found;
+        for (auto it = kOneLetterWordBeforeSpace.globalMatch(line); it.hasNext();)
+            found << QStringLiteral("plain space after \"%1\"").arg(it.next().captured());
+        if (line.contains(numberAndUnit))
+            found << QStringLiteral("plain space before a unit");
+        if (line.contains(dottedRange))
+            found << QStringLiteral("range with \"..\"");
+        if (line.contains(timesAsX))
+            found << QStringLiteral("x for times");
+        if (!found.isEmpty())
+            mistakes << QStringLiteral("line %1: %2: %3").arg(i + 1).arg(found.join(QStringLiteral(", ")), lines.at(i));
+    }
+    return mistakes;
+}
+
+// The prose of a Markdown page, line for line: without fenced or indented
+// code, HTML comments, code spans, link targets and addresses.
+QString MarkdownProse(const QString &markdown)
+{
+    QStringList lines = markdown.split(u'\n');
+    bool fenced = false;
+    bool comment = false;
+    static const QRegularExpression notProse(QStringLiteral("`[^`]*`|\\]\\([^)]*\\)|<?https?://[^\\s>]*>?"));
+    static const QRegularExpression listItem(QStringLiteral("^\\s*(?:[-*]|\\d+\\.)\\s"));
+    bool indentedCode = false;
+    bool afterBlank = true;
+    for (QString &line : lines) {
+        // Indented by four after a blank line, and not a list item: code.
+        indentedCode = line.startsWith(QStringLiteral("    ")) && !line.contains(listItem)
+            && (indentedCode || afterBlank);
+        afterBlank = line.trimmed().isEmpty();
+        if (indentedCode) {
+            line.clear();
+            continue;
+        }
+        if (line.startsWith(QStringLiteral("```"))) {
+            fenced = !fenced;
+            line.clear();
+            continue;
+        }
+        if (line.contains(QStringLiteral("<!--")))
+            comment = true;
+        const bool inComment = comment;
+        if (line.contains(QStringLiteral("-->")))
+            comment = false;
+        if (fenced || inComment)
+            line.clear();
+        else
+            line.replace(notProse, QStringLiteral("CODE"));
+    }
+    return lines.join(u'\n');
+}
+
+// The prose of a manual page as troff sets it, line for line: the text
+// lines, the text of the font macros (.B joins its words with spaces, .BR
+// and its kin join them without), and no comments, other requests or
+// literal blocks (.nf to .fi). A line that ends in \c goes on with the next
+// one; \~ and a backslash before a space are no-break spaces (the second
+// of a fixed width, as inside a number), written as one here.
+QString ManualPageProse(const QString &page)
+{
+    static const QRegularExpression wordsMacro(QStringLiteral("^\\.(?:B|I|SM|SB)(?: (.*))?$"));
+    static const QRegularExpression alternatingMacro(QStringLiteral("^\\.(?:BR|RB|BI|IB|IR|RI) (.*)$"));
+    static const QRegularExpression argument(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    QStringList prose;
+    bool literal = false;
+    for (const QString &line : page.split(u'\n')) {
+        QString text;
+        if (line.startsWith(QStringLiteral(".nf")))
+            literal = true;
+        else if (line.startsWith(QStringLiteral(".fi")))
+            literal = false;
+        else if (literal || line.startsWith(QStringLiteral(".\\\"")))
+            ;
+        else if (const auto words = wordsMacro.match(line); words.hasMatch()) {
+            text = words.captured(1).remove(u'"');
+            // One letter alone in a font, as .I N, is a name, not a word of the sentence.
+            if (text.size() == 1)
+                text = u'[' + text + u']';
+        }
+        else if (const auto alternating = alternatingMacro.match(line); alternating.hasMatch())
+            for (auto it = argument.globalMatch(alternating.captured(1)); it.hasNext();) {
+                const auto match = it.next();
+                const QString part = match.captured(1) + match.captured(2);
+                text += part.trimmed().size() == 1 ? u'[' + part + u']' : part;
+            }
+        else if (!line.startsWith(u'.') && !line.startsWith(u'\''))
+            text = line;
+        prose << text;
+    }
+    QString text = prose.join(u'\n');
+    text.replace(QStringLiteral("\\c\n"), QStringLiteral("\\c"));
+    text.replace(QStringLiteral("\\~"), QString(QChar(0x00a0)));
+    text.replace(QStringLiteral("\\ "), QString(QChar(0x00a0)));
+    // The escapes of the text: \% and \c are nothing, \- a hyphen, \(xx a character.
+    static const QRegularExpression escape(QStringLiteral("\\\\(?:[%c&]|f[BIRP]|\\(..|-)"));
+    text.replace(escape, QStringLiteral("#"));
+    return text;
+}
+
 } // namespace
 
 class TestInstall : public QObject
@@ -131,6 +250,10 @@ private slots:
     void gameManualPageExplainsTheLabelsAndKeysOfTheReadme();
     void czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish_data();
     void czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish();
+    void czechTextsKeepCzechTypography_data();
+    void czechTextsKeepCzechTypography();
+    void czechManualPagesBreakLinesAsCzech_data();
+    void czechManualPagesBreakLinesAsCzech();
     void documentsAreThePlayersHelpAlone();
     void playersHelp_data();
     void playersHelp();
@@ -501,8 +624,9 @@ QList<QStringList> ReadmeTable(const QString &heading, const QString &readme = Q
     for (i += 2; i < lines.size() && lines.at(i).startsWith(u'|'); ++i) {
         QStringList cells = lines.at(i).split(u'|');
         cells = cells.mid(1, cells.size() - 2);
+        // Compared as read, a no-break space as a space.
         for (QString &cell : cells)
-            cell = cell.remove(QStringLiteral("**")).remove(u'&').trimmed();
+            cell = cell.remove(QStringLiteral("**")).remove(u'&').simplified();
         rows << cells;
     }
     return rows;
@@ -625,6 +749,81 @@ void TestInstall::czechReadmeHasEveryKeyLabelAndOptionOfTheEnglish()
     QVERIFY2(found, qPrintable(entry + QStringLiteral(" not under ") + heading + QStringLiteral(" of README.cs.md")));
 }
 
+void TestInstall::czechTextsKeepCzechTypography_data()
+{
+    // The Czech texts as written in the source; the Czech texts of
+    // kulomat-odds are checked as it prints them (tst_odds).
+    QTest::addColumn<QString>("file");
+    QTest::newRow("README.cs.md") << "README.cs.md";
+    QTest::newRow("kulomat.cs.6") << "data/kulomat.cs.6";
+    QTest::newRow("kulomat-odds.cs.6") << "data/kulomat-odds.cs.6";
+}
+
+void TestInstall::czechTextsKeepCzechTypography()
+{
+    QFETCH(QString, file);
+    QFile source(QStringLiteral(KULOMAT_SOURCE_DIR "/") + file);
+    QVERIFY2(source.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(source.fileName()));
+    const QString text = QString::fromUtf8(source.readAll());
+    const QString prose = file.endsWith(QLatin1String(".md")) ? MarkdownProse(text) : ManualPageProse(text);
+    const QStringList mistakes = CzechTypographyMistakes(prose);
+    QVERIFY2(mistakes.isEmpty(), qPrintable(mistakes.join(u'\n')));
+}
+
+void TestInstall::czechManualPagesBreakLinesAsCzech_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("kulomat") << "kulomat";
+#ifdef KULOMAT_HAS_ODDS
+    QTest::newRow("kulomat-odds") << "kulomat-odds";
+#endif
+}
+
+// As man sets the installed Czech page for a reader: with the Czech
+// hyphenation, not groff's English default, and at no width with a line
+// that ends in a one-letter preposition or conjunction.
+void TestInstall::czechManualPagesBreakLinesAsCzech()
+{
+    QFETCH(QString, program);
+    const QString man = QStringLiteral(KULOMAT_MAN);
+    QVERIFY2(QFileInfo(man).isExecutable(), "man not found at configure time (make deps)");
+    QFile installed(m_prefix + QStringLiteral("/share/man/cs/man6/%1.6").arg(program));
+    QVERIFY2(installed.open(QIODevice::ReadOnly), qPrintable(installed.fileName()));
+    const QByteArray page = installed.readAll();
+
+    // The page, then a line that has troff report the hyphenation language
+    // in force once the page is set.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile probe(dir.filePath(program + QStringLiteral(".6")));
+    QVERIFY(probe.open(QIODevice::WriteOnly));
+    probe.write(page + "\n.tm hyphenation language: \\n[.hla]\n");
+    probe.close();
+    const ProcessRun language = RunTool(man, {QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                                        QStringLiteral("-Tutf8"), probe.fileName()});
+    QVERIFY2(language.ok(), language.err.constData());
+    QCOMPARE(QString::fromUtf8(language.err).trimmed(), QStringLiteral("hyphenation language: cs"));
+
+    // Capitals count after the end of a sentence: elsewhere they are names, as N.
+    static const QRegularExpression lastWord(
+        QStringLiteral("(?:^|[\\s(„])[vkszouai]$|(?:^|[.:;!?]\\s+)[VKSZOUAI]$"));
+    QStringList endings;
+    // From a narrow terminal to a wide one; below 48 columns the page's
+    // longest names no longer fit.
+    for (int width = 48; width <= 120; width += 4) {
+        const ProcessRun formatted =
+            RunProcess(man, {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"), QStringLiteral("-l"),
+                             installed.fileName()},
+                       EnvironmentWith({QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("MANWIDTH=%1").arg(width)}));
+        QVERIFY2(formatted.ok() && formatted.err.isEmpty(), formatted.err.constData());
+        for (const QString &line : QString::fromUtf8(formatted.out).split(u'\n')) {
+            if (const auto match = lastWord.match(line); match.hasMatch())
+                endings << QStringLiteral("%1 columns: %2").arg(width).arg(line);
+        }
+    }
+    QVERIFY2(endings.isEmpty(), qPrintable(endings.join(u'\n')));
+}
+
 void TestInstall::documentsAreThePlayersHelpAlone()
 {
     // The copyright and the change log are the package's, in Debian's
@@ -665,11 +864,11 @@ void TestInstall::playersHelp_data()
     QTest::newRow("no end mark") << "README.md" << "<!--" << false;
 
     // The same help in Czech, installed beside it.
-    QTest::newRow("Czech title") << "README.cs.md" << "# Kulomat Kulomat je malá česká hra" << true;
+    QTest::newRow("Czech title") << "README.cs.md" << "# Kulomat Kulomat je malá česká počítačová hra" << true;
     QTest::newRow("Czech: the games") << "README.cs.md" << "## Dvě hry" << true;
     QTest::newRow("Czech: Sportka and Keno") << "README.cs.md" << "Tlačítka **Sportka** a **Keno**" << true;
     QTest::newRow("Czech: how to play") << "README.cs.md" << "## Jak se hraje" << true;
-    QTest::newRow("Czech: the pause") << "README.cs.md" << "Po každém stisku Losuj se hra v obou hrách na půl vteřiny zastaví" << true;
+    QTest::newRow("Czech: the pause") << "README.cs.md" << "Po každém stisku Losuj se program v obou hrách na půl vteřiny zastaví" << true;
     QTest::newRow("Czech: keys") << "README.cs.md" << "### Klávesy" << true;
     QTest::newRow("Czech: key Alt+L") << "README.cs.md" << "| Alt+L |" << true;
     QTest::newRow("Czech: labels") << "README.cs.md" << "### Co znamenají nápisy" << true;
