@@ -837,7 +837,7 @@ private slots:
                                            << "kulomat-odds: --seed má smysl jen s --simulate N";
         QTest::newRow("png twice, Czech") << QStringList{u"--png"_s, u"a.png"_s, u"--png"_s, u"b.png"_s}
                                           << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
-                                          << "kulomat-odds: volba --png je zadána víc než jednou";
+                                          << "kulomat-odds: volba --png je zadána vícekrát";
         QTest::newRow("positional, Czech") << QStringList{u"chart.png"_s} << QStringList{u"LANG=cs_CZ.UTF-8"_s} << 2
                                            << "kulomat-odds: neočekávaný argument „chart.png“";
     }

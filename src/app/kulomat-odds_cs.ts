@@ -37,7 +37,7 @@ výsledku a kolik hráč v průměru dostane zpět. Bez voleb vypíše jen přes
     </message>
     <message>
         <source>option %1 is given more than once</source>
-        <translation>volba %1 je zadána víc než jednou</translation>
+        <translation>volba %1 je zadána vícekrát</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -298,7 +298,7 @@ Exit status: 0 on success, 2 for bad arguments or a PNG that cannot be written.
                   vrací jen sázku.
   sázka zpět      pravděpodobnost, že násobek je aspoň 1; hra takové kolo
                   počítá jako vyhrané.
-  zisk            pravděpodobnost, že násobek je aspoň 2: vrátí se víc, než
+  zisk            pravděpodobnost, že násobek je aspoň 2: vrátí se více, než
                   kolik jste vsadili.
   „1 : 10“        vsadíte na číslici 0 až 9 a vylosuje se jedna číslice.
                   Uhodnutí přidá na konto 9 sázek, jinak sázka propadne:
