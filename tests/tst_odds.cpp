@@ -649,6 +649,9 @@ private slots:
         QTest::newRow("English, 100") << english << "100" << englishSummary("100 rounds") << "of 100 rounds)";
         QTest::newRow("English, 100 000") << english << "100000" << englishSummary("100 000 rounds")
                                           << "of 100 000 rounds)";
+        // A language without a catalogue reads the English, in its plural forms.
+        QTest::newRow("German, 1") << QStringList{u"LANG=de_DE.UTF-8"_s} << "1" << englishSummary("1 round")
+                                   << "of 1 round)";
         QTest::newRow("Czech, 1") << czech << "1" << czechSummary("1 kolo") << "z 1 kola)";
         QTest::newRow("Czech, 3") << czech << "3" << czechSummary("3 kola") << "z 3 kol)";
         QTest::newRow("Czech, 5") << czech << "5" << czechSummary("5 kol") << "z 5 kol)";
