@@ -178,23 +178,16 @@ press()
 # The window manager hands the keyboard back to the main window once a
 # window above it has gone.
 main_has_keyboard() { wait_until "focus back on the main window" has_focus "$MAIN_WIN"; }
-# close_about: a click on a bare part of the about window, which closes it.
-# The window manager places the window after it is mapped: the click waits
-# until the window has the keyboard and keeps its place for 100 ms.
-about_placed()
-{
-    window_geometry "$1"
-    local seen=$GEOMETRY
-    sleep 0.1
-    window_geometry "$1"
-    [ "$GEOMETRY" = "$seen" ]
-}
+# close_about: a click on a bare part of the about window, which closes it,
+# once the window manager has given the window the keyboard. The two clicks
+# that close the about window twice come at the same place, often within the
+# double-click time: the second counts as a click too.
 close_about()
 {
     window_shown '^techinfo$' || return 0
     local about=$WIN
     wait_until "focus on the about window" has_focus "$about"
-    wait_until "the about window in its place" about_placed "$about"
+    window_geometry "$about"
     click_at $((WX + 300)) $((WY + 200))
     wait_window_gone '^techinfo$'
     main_has_keyboard
