@@ -211,12 +211,16 @@ def wait(selector, conditions):
 
 def query(selectors):
     """One line for each selector, all read from one walk of the tree: for
+    "application" the program's name and states as the registry lists it, for
     "focus" the focused control as a selector, for a selector ending in "*"
     the names of all it matches, tab-separated, otherwise the one object's
     name and, after a tab, its states."""
     tree = list(walk())
     for selector in selectors:
-        if selector == "focus":
+        if selector == "application":
+            app = game_application()
+            print(f"{app.get_name()}\t{' '.join(states(app))}")
+        elif selector == "focus":
             obj = focused(tree)
             print("" if obj is None else path_of(obj))
         elif selector.endswith("*"):
