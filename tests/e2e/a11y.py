@@ -10,7 +10,8 @@ whose process id is in GAME_PID, on the accessibility bus of the session bus
 in DBUS_SESSION_BUS_ADDRESS.
 
 A control is named by a selector: the name of its window, then " > " and
-"role:name" steps, each a descendant at any depth of the one before, e.g.
+"role:name" or "role~regular expression" steps, each a descendant at any
+depth of the one before, e.g.
 "Kulomat v. 0.7 > panel:Šťastných 10  > check box:1". Names are compared
 exactly, trailing blanks included; a name ending in "*" matches every name
 that begins so. A selector that matches more than one object is an error
@@ -20,12 +21,14 @@ where one control is meant: a check must say which control it means.
     a11y.py query SELECTOR...            one line each (see query)
 
 Conditions: a state ("focused", "showing", "enabled", "checked", ...) or,
-with a leading "!", its absence; "name=TEXT" for the exact name. Waits end
+with a leading "!", its absence; "name=TEXT" for the exact name, "name~RE"
+for a name that the regular expression matches as a whole. Waits end
 at a deadline of E2E_DEADLINE seconds (30). A failure names the control,
 what was expected and what it is, and where the focus is.
 """
 
 import os
+import re
 import sys
 import time
 
@@ -88,10 +91,16 @@ def name_matches(name, pattern):
 
 
 def step_matches(obj, step):
-    role, sep, name = step.partition(":")
-    if not sep:
+    """A step is "role:name" or "role~regular expression"."""
+    split = re.match(r"([a-z ]+)([:~])(.*)", step, re.DOTALL)
+    if split is None:
         return name_matches(obj.get_name(), step)
-    return obj.get_role_name() == role and name_matches(obj.get_name(), name)
+    role, sep, name = split.groups()
+    if obj.get_role_name() != role:
+        return False
+    if sep == "~":
+        return re.fullmatch(name, obj.get_name()) is not None
+    return name_matches(obj.get_name(), name)
 
 
 def walk():
@@ -108,7 +117,7 @@ def chain_matches(chain, steps):
     """Whether the chain from a window down to an object fits the selector's
     steps: the first names the window, the last the object, those between
     ancestors of it in their order."""
-    if len(chain) < len(steps) or not step_matches(chain[0], steps[0]):
+    if len(chain) < len(steps) or not name_matches(chain[0].get_name(), steps[0]):
         return False
     if len(steps) == 1:
         return len(chain) == 1
@@ -157,18 +166,22 @@ def focused(tree=None):
 
 
 def unmet(obj, conditions):
-    """The conditions that obj does not meet."""
+    """What obj is instead, for each condition it does not meet."""
     have = states(obj)
+    name = obj.get_name()
     missing = []
     for condition in conditions:
         if condition.startswith("name="):
-            if obj.get_name() != condition[len("name="):]:
-                missing.append(condition)
+            if name != condition[len("name="):]:
+                missing.append(f"named '{name}'")
+        elif condition.startswith("name~"):
+            if not re.fullmatch(condition[len("name~"):], name):
+                missing.append(f"named '{name}'")
         elif condition.startswith("!"):
             if condition[1:] in have:
-                missing.append(condition)
+                missing.append(condition[1:])
         elif condition not in have:
-            missing.append(condition)
+            missing.append(f"not {condition}")
     return missing
 
 
@@ -199,11 +212,12 @@ def wait(selector, conditions):
             missing = unmet(obj, conditions)
             if not missing:
                 return 0
-            seen = f"{describe(obj)} is not {', '.join(missing)}; it is {', '.join(states(obj)) or 'in no state'}"
+            seen = f"{describe(obj)} is {', '.join(missing)} (states: {', '.join(states(obj)) or 'none'})"
         except (Missing, GLib.Error) as error:
             seen = str(error)
         if time.monotonic() >= end:
-            print(f"'{selector}': expected {', '.join(conditions)} within {deadline_s():g}s; {seen}; {focus_text()}",
+            expected = ", ".join(f"not {c[1:]}" if c.startswith("!") else c for c in conditions)
+            print(f"'{selector}': expected {expected} within {deadline_s():g}s; {seen}; {focus_text()}",
                   file=sys.stderr)
             return 1
         time.sleep(POLL_S)
