@@ -75,6 +75,16 @@ def children(obj):
     return result
 
 
+class Node:
+    """An object of the tree with its role and name, each asked for once in a
+    walk of the tree."""
+
+    def __init__(self, obj):
+        self.obj = obj
+        self.role = obj.get_role_name()
+        self.name = obj.get_name()
+
+
 def describe(obj):
     return f"{obj.get_role_name()} '{obj.get_name()}'"
 
@@ -90,34 +100,34 @@ def name_matches(name, pattern):
     return name == pattern
 
 
-def step_matches(obj, step):
+def step_matches(node, step):
     """A step is "role:name" or "role~regular expression"."""
     split = re.match(r"([a-z ]+)([:~])(.*)", step, re.DOTALL)
     if split is None:
-        return name_matches(obj.get_name(), step)
+        return name_matches(node.name, step)
     role, sep, name = split.groups()
-    if obj.get_role_name() != role:
+    if node.role != role:
         return False
     if sep == "~":
-        return re.fullmatch(name, obj.get_name()) is not None
-    return name_matches(obj.get_name(), name)
+        return re.fullmatch(name, node.name) is not None
+    return name_matches(node.name, name)
 
 
 def walk():
     """Every object of the game's windows, each as the chain of objects from
     its window down to it, in the order of the tree."""
-    pending = [[window] for window in children(game_application())]
+    pending = [[Node(window)] for window in children(game_application())]
     while pending:
         chain = pending.pop(0)
         yield chain
-        pending[0:0] = [chain + [child] for child in children(chain[-1])]
+        pending[0:0] = [chain + [Node(child)] for child in children(chain[-1].obj)]
 
 
 def chain_matches(chain, steps):
     """Whether the chain from a window down to an object fits the selector's
     steps: the first names the window, the last the object, those between
     ancestors of it in their order."""
-    if len(chain) < len(steps) or not name_matches(chain[0].get_name(), steps[0]):
+    if len(chain) < len(steps) or not name_matches(chain[0].name, steps[0]):
         return False
     if len(steps) == 1:
         return len(chain) == 1
@@ -130,7 +140,7 @@ def chain_matches(chain, steps):
 def find_all(selector, tree=None):
     """The objects the selector names, in the order of the tree."""
     steps = selector.split(STEP)
-    return [chain[-1] for chain in (tree if tree is not None else walk()) if chain_matches(chain, steps)]
+    return [chain[-1].obj for chain in (tree if tree is not None else walk()) if chain_matches(chain, steps)]
 
 
 def find(selector, tree=None):
@@ -160,8 +170,8 @@ def path_of(obj):
 def focused(tree=None):
     """The focused object of the game, or None."""
     for chain in (tree if tree is not None else walk()):
-        if Atspi.StateType.FOCUSED in chain[-1].get_state_set().get_states():
-            return chain[-1]
+        if Atspi.StateType.FOCUSED in chain[-1].obj.get_state_set().get_states():
+            return chain[-1].obj
     return None
 
 

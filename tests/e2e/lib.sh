@@ -211,6 +211,8 @@ readonly A_ONEINTEN="$A_MAIN > panel:1 : 10 " A_LUCKY10="$A_MAIN > panel:Šťast
 # The slots of the strip read "pozice N: ...".
 readonly A_STRIP="$A_MAIN > label:pozice *"
 a_button() { echo "$A_MAIN > push button:$1"; }
+# slot_read N: what strip slot N reads, "pozice N: ...".
+slot_read() { local out; out=$(a11y query "$A_MAIN > label:pozice $1: *" 2>&1) || fail "$out"; echo "${out%%$'\t'*}"; }
 
 # Gives the game a cursor theme of the test's own, made by e2etool, in which
 # every cursor the program may ask for has a file of its own name. The X

@@ -39,8 +39,6 @@ readonly DURING_PAUSE=("key alt+l" "key space"
     "mousemove $((MAIN_X + ${BTN_LUCKY10% *})) $((MAIN_Y + ${BTN_LUCKY10#* })) click --delay 1 1")
 readonly DURING_PAUSE_NAME=("Alt+L" "Space" "a click on Šťastných 10")
 slot_red() { grab round && read_strip "$SHOT" && [ "${RED[$1]}" -gt 0 ]; }
-# slot_read N: what strip slot N reads, "pozice N: ...".
-slot_read() { local out; out=$(a11y query "$A_MAIN > label:pozice $1: *" 2>&1) || fail "$out"; echo "${out%%$'\t'*}"; }
 for round in $(seq "$ROUNDS"); do
     log "round $round, then ${DURING_PAUSE_NAME[round - 1]} during the pause"
     # Any pause of the previous round is over (settle saw to it), so this one
