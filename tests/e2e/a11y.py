@@ -238,21 +238,37 @@ def query(selectors):
     "application" the program's name and states as the registry lists it, for
     "focus" the focused control as a selector, for a selector ending in "*"
     the names of all it matches, tab-separated, otherwise the one object's
-    name and, after a tab, its states."""
+    name and, after a tab, its states. A window that comes or goes during the
+    walk makes the walk start again."""
+    end = time.monotonic() + deadline_s()
+    while True:
+        try:
+            lines = read_lines(selectors)
+            break
+        except GLib.Error:
+            if time.monotonic() >= end:
+                raise
+            time.sleep(POLL_S)
+    print("\n".join(lines))
+    return 0
+
+
+def read_lines(selectors):
     tree = list(walk())
+    lines = []
     for selector in selectors:
         if selector == "application":
             app = game_application()
-            print(f"{app.get_name()}\t{' '.join(states(app))}")
+            lines.append(f"{app.get_name()}\t{' '.join(states(app))}")
         elif selector == "focus":
             obj = focused(tree)
-            print("" if obj is None else path_of(obj))
+            lines.append("" if obj is None else path_of(obj))
         elif selector.endswith("*"):
-            print("\t".join(obj.get_name() for obj in find_all(selector, tree)))
+            lines.append("\t".join(obj.get_name() for obj in find_all(selector, tree)))
         else:
             obj = find(selector, tree)
-            print(f"{obj.get_name()}\t{' '.join(states(obj))}")
-    return 0
+            lines.append(f"{obj.get_name()}\t{' '.join(states(obj))}")
+    return lines
 
 
 def main(argv):
