@@ -145,12 +145,25 @@ def find_all(selector, tree=None):
 
 def find(selector, tree=None):
     """The one object the selector names."""
+    tree = tree if tree is not None else list(walk())
     found = find_all(selector, tree)
     if not found:
-        raise Missing(f"nothing matches '{selector}'")
+        raise Missing(f"nothing matches '{selector}'{nearest(selector, tree)}")
     if len(found) > 1:
         raise Missing(f"'{selector}' matches {len(found)} objects: {', '.join(describe(o) for o in found)}")
     return found[0]
+
+
+def nearest(selector, tree):
+    """What lies where a selector that matches nothing stops matching: the
+    children of the deepest object that its first steps name."""
+    steps = selector.split(STEP)
+    for length in range(len(steps) - 1, 0, -1):
+        found = find_all(STEP.join(steps[:length]), tree)
+        if len(found) == 1:
+            inside = ", ".join(describe(child) for child in children(found[0]))
+            return f"; '{STEP.join(steps[:length])}' holds {inside or 'nothing'}"
+    return ""
 
 
 def path_of(obj):
