@@ -17,6 +17,12 @@ if [ -z "${KULOMAT_SESSIONBUS_MARK:-}" ]; then
     [ -x /usr/libexec/at-spi-bus-launcher ] || fail "the accessibility bus launcher is missing (make deps: at-spi2-core)"
     for launcher in dbus-run-session dbus-launch; do
         log "a session bus from $launcher"
+        # The bus starts the accessibility bus with its own environment, and
+        # that puts its socket into XDG_RUNTIME_DIR, without one into
+        # ~/.cache/at-spi, where every other such session of the user on the
+        # machine puts its own: each session here has a directory of its own.
+        export XDG_RUNTIME_DIR=$WORK/runtime-$launcher
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
         mark=sessionbus-$launcher-$$-$(now_ms)
         status=0
         # This script again, inside the session.
