@@ -363,6 +363,42 @@ private slots:
         QVERIFY(!TApplication::instance()->endRequested());
     }
 
+    // A window shown again under the pointer right after a click closed it:
+    // the next click there comes within the double-click time of the one
+    // before, and Qt delivers its press as a double click. It closes the
+    // window all the same.
+    void clickSoonAfterTheOneThatClosedTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("pos");
+        QTest::newRow("about, bare") << "Form4" << "Form4" << QPoint(300, 200);
+        QTest::newRow("o hře, window margin") << "Form2" << "Form2" << QPoint(5, 5);
+        QTest::newRow("o hře, box") << "Form2" << "GroupBox1" << QPoint(100, 34);
+    }
+
+    void clickSoonAfterTheOneThatClosedTheWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, target);
+        QFETCH(QPoint, pos);
+        TForm *form = FormNamed(window);
+        QWidget *control = Control(form, target);
+        QVERIFY(control);
+        for (int click = 1; click <= 2; ++click) {
+            bool hidden = false;
+            open(form, [&] {
+                ClickAt(control, pos);
+                hidden = form->isHidden();
+            });
+            QVERIFY2(hidden, qPrintable(QStringLiteral("click %1 left the window up").arg(click)));
+            // QTest keeps its clicks a double-click time apart; the player's
+            // second click comes at once.
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        }
+        QVERIFY(!TApplication::instance()->endRequested());
+    }
+
     void hidingNeverEndsProgram_data()
     {
         QTest::addColumn<QString>("window");

@@ -8,8 +8,9 @@
 class QWidget;
 
 // Turns a press and release of the left button on a widget's own surface, not
-// on one of its visible children, into clicked(). A press that belongs to the
-// surface is consumed there, so it does not reach the widget's parent.
+// on one of its visible children, into clicked(); each click of a double
+// click counts. A press that belongs to the surface is consumed there, so it
+// does not reach the widget's parent.
 class SurfaceClicks : public QObject
 {
     Q_OBJECT

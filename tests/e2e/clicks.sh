@@ -20,7 +20,9 @@
 # Controls that reach past the client area (524x366) are cut off there.
 #
 # Every click is followed by a click whose answer is certain (a barrier), so
-# a click that went nowhere is found without waiting for a deadline.
+# a click that went nowhere is found without waiting for a deadline. The
+# panel that shows, the boxes ticked and what the strip reads come from the
+# accessibility tree.
 source "$(dirname "$0")/lib.sh"
 
 readonly CLIENT_RIGHT=$((MAIN_W - 1)) CLIENT_BOTTOM=$((MAIN_H - 1))
@@ -93,17 +95,16 @@ click_for_window()
 
 # --- the panels -----------------------------------------------------------------------
 
-# Which game panel the screen shows: the board's columns 3 to 8 lie where the
-# "1 : 10" panel has nothing but navy; the radio group lies at the left.
+# Which game panel shows: oneinten, lucky10, none, or both when both do.
 panel_shown()
 {
-    grab panel
-    local board radio
-    board=$(main_count "$SHOT" 160 30 230 150 "$NOT_NAVY")
-    radio=$(main_count "$SHOT" 18 24 89 169 "$NOT_NAVY")
-    if [ "$board" -gt 500 ]; then PANEL=lucky10
-    elif [ "$board" -eq 0 ] && [ "$radio" -gt 200 ]; then PANEL=oneinten
-    else PANEL=none
+    local out lines
+    out=$(a11y query "$A_ONEINTEN" "$A_LUCKY10" 2>&1) || fail "cannot read the panels: $out"
+    mapfile -t lines <<<"$out"
+    PANEL=none
+    if has_state "${lines[0]}" showing && has_state "${lines[1]}" showing; then PANEL=both
+    elif has_state "${lines[1]}" showing; then PANEL=lucky10
+    elif has_state "${lines[0]}" showing; then PANEL=oneinten
     fi
 }
 
@@ -125,6 +126,7 @@ click_for_panel()
 }
 
 start_x
+start_accessibility_bus
 start_game
 wait_main_painted
 
@@ -154,13 +156,15 @@ for entry in "${B8[@]}"; do
     settle
     grab losuj
     read_strip "$SHOT"
-    if [ "${RED[round + 1]}" -gt 0 ] && [ "${HASH[round + 1]}" != "${START_HASH[round + 1]}" ]; then
+    if [[ $(slot_read $((round + 1))) =~ ^"pozice "[0-9]+": "[0-9]$ ]] && [ "${RED[round + 1]}" -gt 0 ] &&
+        [ "${HASH[round + 1]}" != "${START_HASH[round + 1]}" ]; then
         round=$((round + 1))
     else
-        miss "Losuj $name at $x,$y played no round (strip slot $((round + 1)) unchanged)"
+        miss "Losuj $name at $x,$y played no round (strip slot $((round + 1)) reads \"$(slot_read $((round + 1)))\")"
     fi
 done
-[ "${HASH[round + 1]}" = "${START_HASH[round + 1]}" ] || fail "strip slot $((round + 1)) changed: more rounds than clicks"
+[ "$(slot_read $((round + 1)))" = "pozice $((round + 1)): prázdná" ] && [ "${HASH[round + 1]}" = "${START_HASH[round + 1]}" ] ||
+    fail "strip slot $((round + 1)) reads \"$(slot_read $((round + 1)))\", expected \"pozice $((round + 1)): prázdná\": more rounds than clicks"
 
 # --- "Sportka" (Button6, 456,48) and "Keno" (Button7, 456,64): their boxes -----------------
 log "Sportka and Keno"
@@ -189,29 +193,40 @@ box_right() { echo $(($(box_left "$1") + ($1 < 10 ? 33 : 41) - 1)); }
 # The last row of a box lies under the box below it, except in the last row.
 box_bottom() { echo $(($(box_top "$1") + (($1 - 1) % 10 == 9 ? 16 : 15))); }
 
-# Reads the ticks of all eighty boxes from one screenshot into TICK[N] (0 or
-# 1): black check-mark pixels in the white square at the left of the box.
+# Reads the ticks of all eighty boxes into TICK[N] (0 or 1): whether the
+# accessibility tree says the box is checked.
+BOX_SELECTORS=()
+for n in $(seq 80); do BOX_SELECTORS+=("$A_LUCKY10 > check box:$n"); done
 read_ticks()
 {
-    local n count
+    local out line n=0
+    out=$(a11y query "${BOX_SELECTORS[@]}" 2>&1) || fail "cannot read the board: $out"
     TICK=()
-    while read -r n count; do
-        TICK[n]=$((count >= 5))
-    done < <(main_region_ticks "$1")
-    [ "${#TICK[@]}" -eq 80 ] || fail "cannot read the board from $1"
+    while IFS= read -r line; do
+        n=$((n + 1))
+        if has_state "$line" checked; then TICK[n]=1; else TICK[n]=0; fi
+    done <<<"$out"
+    [ "${#TICK[@]}" -eq 80 ] || fail "cannot read the board: ${#TICK[@]} boxes"
 }
-main_region_ticks()
+# ticks_painted FILE: the screenshot shows each box as the tree says, ticked
+# where black check-mark pixels lie in the white square at its left.
+ticks_painted()
 {
-    region "$1" $((MAIN_X + 16)) $((MAIN_Y + 24)) 384 160 | awk "
+    local n count
+    while read -r n count; do
+        [ $((count >= 5)) -eq "${TICK[n]}" ] ||
+            fail "box $n is $([ "${TICK[n]}" -eq 1 ] || echo "not ")checked in the accessibility tree, but $1 shows it otherwise"
+    done < <(region "$1" $((MAIN_X + 16)) $((MAIN_Y + 24)) 384 160 | awk "
         { c = int(\$1 / 48); ox = \$1 - 48 * c; row = int(\$2 / 16); oy = \$2 - 16 * row; r = \$3; g = \$4; b = \$5 }
         ox >= 16 || oy < 1 || oy > 15 { next }
         ($IS_BLACK) { n[c * 10 + row + 1]++ }
-        END { for (i = 1; i <= 80; i++) print i, n[i] + 0 }"
+        END { for (i = 1; i <= 80; i++) print i, n[i] + 0 }")
 }
 
 readonly COUNT_X=128 COUNT_Y=192 COUNT_W=40 COUNT_H=16
 grab board
-read_ticks "$SHOT"
+read_ticks
+ticks_painted "$SHOT"
 for n in $(seq 80); do [ "${TICK[n]}" -eq 0 ] || fail "box $n is ticked at start"; done
 count_before=$(main_signature "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H)
 
@@ -229,7 +244,8 @@ for kind in centre left-edge left+1 right-edge right-1 top-edge top+1 bottom-edg
     click_main_points "${args[@]}"
     settle
     grab "board-$kind"
-    read_ticks "$SHOT"
+    read_ticks
+    ticks_painted "$SHOT"
     wrong=()
     for n in $(seq 80); do [ "${TICK[n]}" -eq "$want" ] || wrong+=("$n"); done
     if [ "${#wrong[@]}" -gt 0 ]; then
@@ -240,7 +256,8 @@ for kind in centre left-edge left+1 right-edge right-1 top-edge top+1 bottom-edg
         click_main_points "${fix[@]}"
         settle
         grab "board-$kind-fixed"
-        read_ticks "$SHOT"
+        read_ticks
+        ticks_painted "$SHOT"
         for n in $(seq 80); do [ "${TICK[n]}" -eq "$want" ] || fail "box $n does not follow clicks in its middle"; done
     fi
     count_now=$(main_signature "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H)

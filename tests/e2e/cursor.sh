@@ -28,6 +28,7 @@ readonly WATCH_MS=3000
 readonly MIN_BUSY_MS=250 MIN_BUSY_SAMPLES=3
 
 start_x
+start_accessibility_bus
 use_cursor_theme
 start_game
 wait_main_painted
@@ -40,7 +41,8 @@ cursor_is_one_of() { local name; name=$("$E2E_TOOL" cursor) && [[ " $1 " == *" $
 watch_round()
 {
     local what="$1 round $2" out=$WORK/cursor-$1-$2.txt
-    wait_until "Losuj enabled" losuj_enabled
+    expect "$(a_button Losuj)" enabled
+    wait_until "Losuj painted enabled" losuj_enabled
     [ -n "${3:-}" ] || xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* }))
     wait_until "hand or arrow over Losuj before $what" cursor_is_one_of "$CURSORS_HAND $CURSORS_ARROW"
     "$E2E_TOOL" cursorwatch "$WATCH_MS" $((MAIN_X + 16)) $((MAIN_Y + SLOT_Y)) 320 "$SLOT_H" >"$out" &
@@ -91,8 +93,8 @@ focus_window "$MAIN_WIN"
 # Tab from techinfo to "1 : 10", Space chooses it and hands the focus to Losuj.
 key Tab
 key space
-digits_shown() { grab panel && [ "$(main_count "$SHOT" 18 24 89 169 "$NOT_NAVY")" -gt 200 ]; }
-wait_until "1 : 10 panel" digits_shown
+expect "$A_ONEINTEN" showing
+expect "$(a_button Losuj)" focused
 watch_round oneinten 1 space
 
 log "1 : 10 by mouse"
@@ -101,10 +103,10 @@ watch_round oneinten 3
 
 log "Šťastných 10 with three numbers ticked"
 click_main $BTN_LUCKY10
-board_shown() { grab board && [ "$(main_count "$SHOT" 160 30 230 150 "$NOT_NAVY")" -gt 500 ]; }
-wait_until "number board" board_shown
+expect "$A_LUCKY10" showing
 # shellcheck disable=SC2046
 click_main_points $(board_point 7) $(board_point 33) $(board_point 71)
+for n in 7 33 71; do expect "$A_LUCKY10 > check box:$n" checked; done
 watch_round lucky10 1
 watch_round lucky10 2
 

@@ -4,8 +4,9 @@
 # Shared helpers of the end-to-end tests, sourced by each test script.
 #
 # Each test runs the real program on a private X server of its own, with no
-# window manager unless the test starts one (start_openbox), drives it with xdotool and reads the screen with
-# ImageMagick. Without a window manager there are no frames: a window's client
+# window manager unless the test starts one (start_openbox), drives it with
+# xdotool, reads what a screen reader reads of it from its accessibility tree
+# (start_accessibility_bus, a11y.py) and the screen with ImageMagick. Without a window manager there are no frames: a window's client
 # area lies exactly where the program places the window, and nothing gives a
 # new window the keyboard focus unless the test does.
 #
@@ -13,12 +14,17 @@
 # that the program has got somewhere by then.
 #
 # Needs: KULOMAT_BIN (the game), E2E_TOOL (tests/e2e/e2etool), Xvfb, xdotool,
-# ImageMagick's import and convert, bash 5.
+# ImageMagick's import and convert, bash 5; for the accessibility tree
+# (a11y.py, run by E2E_PYTHON) dbus-daemon, at-spi2-core and Python's GObject
+# bindings of AT-SPI.
 
 set -euo pipefail
 
 : "${KULOMAT_BIN:?KULOMAT_BIN must name the game executable}"
 : "${E2E_TOOL:?E2E_TOOL must name the e2etool helper}"
+: "${E2E_A11Y:=$(dirname "${BASH_SOURCE[0]}")/a11y.py}"
+# Debian's Python, which has the GObject bindings of AT-SPI.
+: "${E2E_PYTHON:=/usr/bin/python3}"
 
 # The main window's client area on the screen, and its title.
 # MAIN_X and MAIN_Y may be moved by a test that finds the window elsewhere.
@@ -43,6 +49,8 @@ E2E_NAME=$(basename "$0" .sh)
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kulomat-e2e-$E2E_NAME.XXXXXX")
 XVFB_PID=
 WM_PID=
+BUS_PID=
+BUS_MARK=
 GAME_PID=
 GAME_STATUS=
 MAIN_WIN=
@@ -74,6 +82,7 @@ cleanup()
         kill "$WM_PID" 2>/dev/null || true
         wait "$WM_PID" 2>/dev/null || true
     fi
+    [ -z "$BUS_PID" ] || stop_accessibility_bus
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
@@ -140,6 +149,70 @@ x_ready()
     kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.log")"
     grep -qsx '[0-9][0-9]*' "$WORK/display"
 }
+
+# --- the accessibility tree ----------------------------------------------------
+
+# Starts a session bus of the test's own, on which the desktop's
+# accessibility bus starts when asked for, and switches Qt's bridge to it on,
+# so that a11y.py reads the game as a screen reader does. Everything the bus
+# starts carries the mark BUS_MARK and ends with it (stop_accessibility_bus).
+start_accessibility_bus()
+{
+    command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (make deps)"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || fail "the accessibility bus launcher is missing (make deps: at-spi2-core)"
+    "$E2E_PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+        fail "$E2E_PYTHON cannot read the accessibility tree (make deps: python3-gi, gir1.2-atspi-2.0)"
+    BUS_MARK=e2e-bus-$$-$(now_ms)
+    KULOMAT_E2E_BUS_MARK=$BUS_MARK dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+        3>"$WORK/bus.address" 4>"$WORK/bus.pid" 2>"$WORK/bus.log" || fail "no session bus: $(cat "$WORK/bus.log")"
+    BUS_PID=$(cat "$WORK/bus.pid")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$WORK/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # The accessibility bus starts when its address is asked for.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "no accessibility bus on the test's session bus"
+    log "accessibility bus on the session bus $DBUS_SESSION_BUS_ADDRESS"
+}
+
+# Ends the session bus; the accessibility bus and its registry end with it,
+# a moment later.
+stop_accessibility_bus()
+{
+    kill "$BUS_PID" 2>/dev/null || true
+    BUS_PID=
+    local end=$(($(now_ms) + 10000)) left
+    while left=$(marked KULOMAT_E2E_BUS_MARK "$BUS_MARK") && [ -n "$left" ]; do
+        if [ "$(now_ms)" -ge "$end" ]; then
+            echo "$left" | while read -r pid _; do kill "$pid" 2>/dev/null || true; done
+            log "the accessibility bus did not end: $left"
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
+# a11y COMMAND ARGS...: tests/e2e/a11y.py on the running game.
+a11y() { GAME_PID=$GAME_PID "$E2E_PYTHON" "$E2E_A11Y" "$@"; }
+
+# expect SELECTOR CONDITION...: waits until the control has every condition
+# (a11y.py); the failure names the control and what it expected.
+expect()
+{
+    local why
+    why=$(a11y wait "$@" 2>&1) || fail "$why"
+}
+
+# has_state LINE STATE: whether a line of "a11y query" lists the state.
+has_state() { [[ " ${1#*$'\t'} " == *" $2 "* ]]; }
+
+# The main window's controls in the tree.
+readonly A_MAIN='Kulomat v. 0.7'
+readonly A_ONEINTEN="$A_MAIN > panel:1 : 10 " A_LUCKY10="$A_MAIN > panel:Šťastných 10 "
+# The slots of the strip read "pozice N: ...".
+readonly A_STRIP="$A_MAIN > label:pozice *"
+a_button() { echo "$A_MAIN > push button:$1"; }
+# slot_read N: what strip slot N reads, "pozice N: ...".
+slot_read() { local out; out=$(a11y query "$A_MAIN > label:pozice $1: *" 2>&1) || fail "$out"; echo "${out%%$'\t'*}"; }
 
 # Gives the game a cursor theme of the test's own, made by e2etool, in which
 # every cursor the program may ask for has a file of its own name. The X

@@ -6,31 +6,43 @@
 # fills all twenty slots of the strip, hits in green and the other numbers in
 # red and grey by the colour phase; a double click on Losuj plays one round,
 # since the second click comes during the pause after the draw and is dropped,
-# as is a click on a box of the board then.
+# as is a click on a box of the board then. The panel, the boxes, the count
+# and what the strip reads are read as a screen reader reads them; the
+# colours on the screen.
 source "$(dirname "$0")/lib.sh"
 
 readonly TICKED=(5 27 64)
+# The count of ticked numbers, beside its caption "vybraných čísel:".
+readonly A_COUNT="$A_LUCKY10 > label~vybraných čísel(: .*)?"
 
 start_x
+start_accessibility_bus
 start_game
 wait_main_painted
 
 log "choose Šťastných 10"
 click_main $BTN_LUCKY10
+expect "$A_LUCKY10" showing
+expect "$A_ONEINTEN" '!showing'
 board_shown() { grab board && [ "$(main_count "$SHOT" 16 24 33 160 "$NOT_NAVY")" -gt 200 ]; }
-wait_until "number board" board_shown
+wait_until "number board painted" board_shown
 
 # Label33 at GroupBox5-relative 120,192: empty until a number is ticked.
 readonly COUNT_X=128 COUNT_Y=192 COUNT_W=40 COUNT_H=16
 [ "$(main_count "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H "$NOT_NAVY")" -eq 0 ] ||
     fail "the count of ticked numbers shows something before any is ticked"
+expect "$A_COUNT" "name=vybraných čísel"
 count_changed() { grab count && [ "$(main_signature "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H)" != "$1" ]; }
+ticks=0
 for n in "${TICKED[@]}"; do
     log "tick $n"
     before=$(main_signature "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H)
     # shellcheck disable=SC2046
     click_main $(board_point "$n")
-    wait_until "new count after ticking $n" count_changed "$before"
+    ticks=$((ticks + 1))
+    expect "$A_LUCKY10 > check box:$n" checked
+    expect "$A_COUNT" "name=vybraných čísel: $ticks"
+    wait_until "new count on the screen after ticking $n" count_changed "$before"
     [ "$(main_count "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H "$IS_GREY")" -gt 0 ] ||
         fail "the count after ticking $n is not shown in grey"
 done
@@ -38,7 +50,8 @@ done
 count_ticked=$(main_signature "$SHOT" $COUNT_X $COUNT_Y $COUNT_W $COUNT_H)
 
 log "double click on Losuj, then a click on box 40 during the pause"
-wait_until "Losuj enabled" losuj_enabled
+expect "$(a_button Losuj)" enabled
+wait_until "Losuj painted enabled" losuj_enabled
 read -r box_x box_y < <(board_point 40)
 # shellcheck disable=SC2086
 xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* })) click --repeat 2 --delay 80 1 \
@@ -58,10 +71,27 @@ wait_until "Losuj enabled after the pause" losuj_enabled
 settle
 grab after
 read_strip "$SHOT"
+# What the strip reads, "pozice N: X" and ", uhodnuto" after a hit.
+strip=$(a11y query "$A_STRIP" 2>&1) || fail "$strip"
+IFS=$'\t' read -r -a READ <<<"$strip"
+[ "${#READ[@]}" -eq 20 ] || fail "the strip has ${#READ[@]} slots in the accessibility tree, expected 20"
+# The click on box 40 during the pause was dropped.
+expect "$A_LUCKY10 > check box:40" '!checked'
+expect "$A_COUNT" "name=vybraných čísel: ${#TICKED[@]}"
 
 hits=0
 for slot in $(seq 20); do
     red=${RED[slot]} green=${GREEN[slot]} grey=${GREY[slot]}
+    reads=${READ[slot - 1]}
+    [[ $reads =~ ^"pozice $slot: "([0-9]+)(", uhodnuto")?$ ]] || fail "strip slot $slot reads \"$reads\", expected a number"
+    number=${BASH_REMATCH[1]}
+    if [ -n "${BASH_REMATCH[2]}" ]; then
+        [[ " ${TICKED[*]} " == *" $number "* ]] || fail "strip slot $slot reads \"$reads\": a hit on $number, which is not ticked"
+        [ "$green" -gt 0 ] || fail "strip slot $slot reads \"$reads\" but is not green on the screen"
+    else
+        [[ " ${TICKED[*]} " != *" $number "* ]] || fail "strip slot $slot reads \"$reads\": the ticked $number drawn but not a hit"
+        [ "$green" -eq 0 ] || fail "strip slot $slot reads \"$reads\" but is green on the screen"
+    fi
     [ $((red + green + grey)) -gt 0 ] || fail "strip slot $slot shows no number"
     [ "${HASH[slot]}" != "${START_HASH[slot]}" ] || fail "strip slot $slot looks as at start-up"
     if [ "$green" -gt 0 ]; then

@@ -6,12 +6,15 @@
 # into the next slot of the strip and shows the digit big, the slots not yet
 # reached keep their start-up look, the count of each drawn digit shows in
 # the grid below its digit, and the window goes on answering. Keys and clicks
-# given during the pause after a round are dropped.
+# given during the pause after a round are dropped. What the strip and the
+# panels are is read as a screen reader reads it; the colours, the big number
+# and the grid's cells on the screen.
 source "$(dirname "$0")/lib.sh"
 
 readonly ROUNDS=3
 
 start_x
+start_accessibility_bus
 start_game
 wait_main_painted
 startup=$SHOT
@@ -20,9 +23,10 @@ startup=$SHOT
 
 log "choose 1 : 10"
 click_main $BTN_ONEINTEN
+expect "$A_ONEINTEN" showing
 # The digits of the radio group appear where only navy was.
 digits_shown() { grab panel && [ "$(main_count "$SHOT" 18 24 89 169 "$NOT_NAVY")" -gt 200 ]; }
-wait_until "1 : 10 panel" digits_shown
+wait_until "1 : 10 panel painted" digits_shown
 chosen=$SHOT
 # The grid of counts lies at 15,306 in the window, ten cells of 20 x 20 a
 # row, one pixel between them; the counts are its second row.
@@ -42,9 +46,26 @@ for round in $(seq "$ROUNDS"); do
     # shellcheck disable=SC2086
     xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* })) click --delay 1 1 \
         sleep 0.08 ${DURING_PAUSE[round - 1]}
+    expect "$A_MAIN > label:pozice $round: *" "name~pozice $round: [0-9]"
     wait_until "red digit in strip slot $round" slot_red "$round"
     settle
 done
+
+# The input given during the pauses was dropped: as many digits as rounds,
+# the 1 : 10 panel alone.
+for slot in $(seq "$ROUNDS"); do
+    [[ $(slot_read "$slot") =~ ^"pozice $slot: "[0-9]$ ]] || fail "strip slot $slot reads \"$(slot_read "$slot")\", expected one digit"
+done
+for slot in $(seq $((ROUNDS + 1)) 20); do
+    [ "$(slot_read "$slot")" = "pozice $slot: prázdná" ] ||
+        fail "strip slot $slot reads \"$(slot_read "$slot")\" after $ROUNDS rounds, expected \"pozice $slot: prázdná\": more rounds than requests"
+done
+expect "$A_ONEINTEN" showing
+expect "$A_LUCKY10" '!showing'
+expect "$(a_button '1 : 10')" '!enabled'
+# The big number reads the digit of the last round.
+last=$(slot_read "$ROUNDS")
+expect "$A_MAIN > label:vylosováno: *" "name=vylosováno: ${last##* }"
 
 grab after
 read_strip "$SHOT"

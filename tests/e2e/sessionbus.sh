@@ -17,6 +17,12 @@ if [ -z "${KULOMAT_SESSIONBUS_MARK:-}" ]; then
     [ -x /usr/libexec/at-spi-bus-launcher ] || fail "the accessibility bus launcher is missing (make deps: at-spi2-core)"
     for launcher in dbus-run-session dbus-launch; do
         log "a session bus from $launcher"
+        # The bus starts the accessibility bus with its own environment, and
+        # that puts its socket into XDG_RUNTIME_DIR, without one into
+        # ~/.cache/at-spi, where every other such session of the user on the
+        # machine puts its own: each session here has a directory of its own.
+        export XDG_RUNTIME_DIR=$WORK/runtime-$launcher
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
         mark=sessionbus-$launcher-$$-$(now_ms)
         status=0
         # This script again, inside the session.
@@ -61,59 +67,15 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 start_game
 wait_main_painted
 
-# at_spi DEST PATH METHOD ARGS...: a call on the accessibility bus.
-at_spi() { dbus-send --bus="$a11y" --print-reply --reply-timeout=2000 --dest="$1" "$2" "${@:3}"; }
-# The name an accessible object gives a screen reader.
-accessible_name()
-{
-    at_spi "$1" "$2" org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name |
-        sed -n 's/^ *variant *string "\(.*\)"$/\1/p'
-}
-# The children of an accessible object, one "BUS PATH" a line.
-accessible_children()
-{
-    at_spi "$1" "$2" org.a11y.atspi.Accessible.GetChildren |
-        awk '/string "/ { gsub(/"/, "", $2); bus = $2 } /object path "/ { gsub(/"/, "", $3); print bus, $3 }'
-}
-
-# The registry lists the programs that a screen reader can reach.
-GAME_APP=
-game_registered()
-{
-    local bus path
-    while read -r bus path; do
-        if [ "$(accessible_name "$bus" "$path" 2>/dev/null)" = "Kulomat v. 0.7" ]; then
-            GAME_APP="$bus $path"
-            return 0
-        fi
-    done < <(accessible_children org.a11y.atspi.Registry /org/a11y/atspi/accessible/root 2>/dev/null)
-    return 1
-}
-wait_until "the game among the programs on the accessibility bus" game_registered
-log "the registry lists the game: $GAME_APP"
+# The registry lists the programs that a screen reader can reach; a11y.py
+# asks it, as Orca does.
+game_registered() { local app; app=$(a11y query application 2>/dev/null) && [ "${app%%$'\t'*}" = "$A_MAIN" ]; }
+wait_until "the game among the programs on the accessibility bus, named \"$A_MAIN\"" game_registered
+log "the registry lists the game"
 
 # The main window under the program, and in it, a group box further down,
 # the balance as a screen reader reads it.
-heard_in()
-{
-    local depth=$1 bus path
-    shift
-    while read -r bus path; do
-        [ "$(accessible_name "$bus" "$path" 2>/dev/null)" = "konto: 1000 \$" ] && return 0
-        [ "$depth" -gt 1 ] && heard_in $((depth - 1)) "$bus" "$path" && return 0
-    done < <(accessible_children "$@" 2>/dev/null)
-    return 1
-}
-window_heard()
-{
-    local bus path
-    # shellcheck disable=SC2086
-    while read -r bus path; do
-        [ "$(accessible_name "$bus" "$path" 2>/dev/null)" = "Kulomat v. 0.7" ] && heard_in 2 "$bus" "$path" && return 0
-    done < <(accessible_children $GAME_APP 2>/dev/null)
-    return 1
-}
-wait_until "the main window's balance on the accessibility bus" window_heard
+expect "$A_MAIN > panel:Stav  > label:konto: 1000 \$" showing
 log "a screen reader hears the balance"
 
 close_window "$MAIN_WIN"

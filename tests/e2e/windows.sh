@@ -13,12 +13,14 @@ readonly TABLE_RE='^tabulka výher$' INFO_RE='^o hře$' ABOUT_RE='^techinfo$'
 readonly IS_FACE='r == g && g == b && r >= 192'
 
 start_x
+start_accessibility_bus
 start_game
 wait_main_painted
 
 log "Enter: techinfo, the focused default button at start-up"
 # A desktop gives the window it shows the focus; here the test does.
 focus_window "$MAIN_WIN"
+expect "$(a_button techinfo)" focused
 key Return
 wait_window "$ABOUT_RE"
 window_geometry "$WIN"
@@ -41,7 +43,7 @@ window_geometry "$table"
 [ "$WX,$WY" = "1,97" ] || fail "prize table at $GEOMETRY, expected at 1,97"
 [ "$WW" -ge 489 ] && [ "$WH" -ge 225 ] || fail "prize table is $GEOMETRY, too small for its 489x225 picture"
 cells_ok() { grab table && "$E2E_TOOL" prizecells "$SHOT" 1 97 >"$WORK/cells.txt"; }
-if ! (E2E_DEADLINE=10 wait_until "prize table cells in their colours" cells_ok); then
+if ! (wait_until "prize table cells in their colours" cells_ok); then
     cat "$WORK/cells.txt"
     fail "the prize table does not show the payout table's colours"
 fi

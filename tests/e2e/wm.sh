@@ -12,9 +12,12 @@
 # same with "Šťastných 10", reached with Shift+Tab, after Tab to the first box
 # of the board, Space to tick it and Shift+Tab back: after a round the focus
 # is still on "&Losuj", so Space plays again instead of unticking the box.
+# What the keys did is read from the accessibility tree: the focused
+# control, the panel that shows, box 1, what the strip's slots read.
 source "$(dirname "$0")/lib.sh"
 
 start_x
+start_accessibility_bus
 use_cursor_theme
 start_openbox
 
@@ -46,10 +49,7 @@ wait_main_painted
 FAILURES=()
 miss() { FAILURES+=("$*"); printf '[%s] MISS: %s\n' "$E2E_NAME" "$*" >&2; }
 
-panel_of() { grab panel; PANEL=none
-    if [ "$(main_count "$SHOT" 160 30 230 150 "$NOT_NAVY")" -gt 500 ]; then PANEL=lucky10
-    elif [ "$(main_count "$SHOT" 18 24 89 169 "$NOT_NAVY")" -gt 200 ]; then PANEL=oneinten; fi; }
-panel_is() { panel_of; [ "$PANEL" = "$1" ]; }
+panel_is() { snapshot; [ "$STATE_PANEL" = "$1" ]; }
 
 log "the prize table at its outer size"
 click_main $BTN_LUCKY10
@@ -61,7 +61,7 @@ wait_until "prize table framed" framed "$table"
 outer_right() { framed "$table" && [ "${OUTER_WIDTH}x$OUTER_HEIGHT" = "496x253" ]; }
 # The program sets the outer size once the frame is known; it may take a
 # moment after the window is first framed.
-if ! (E2E_DEADLINE=5 wait_until "prize table at outer size 496x253" outer_right) 2>/dev/null; then
+if ! (wait_until "prize table at outer size 496x253" outer_right) 2>/dev/null; then
     read_geometry "$table"
     miss "prize table: outer size ${OUTER_WIDTH}x$OUTER_HEIGHT, expected 496x253 ($GEOMETRY)"
 fi
@@ -85,19 +85,25 @@ xdotool mousemove $((MAIN_X + ${BTN_LOSUJ% *})) $((MAIN_Y + ${BTN_LOSUJ#* }))
 not_busy() { local name; name=$("$E2E_TOOL" cursor) && [[ " $CURSORS_BUSY " != *" $name "* ]]; }
 pause_over() { wait_until "end of the pause after the round" not_busy; }
 
-# Box 1 of the board, ticked or not: black check-mark pixels in its square.
-box1_ticked() { [ "$(main_count "$SHOT" 16 25 16 15 "$IS_BLACK")" -ge 5 ]; }
+readonly A_BOX1="$A_LUCKY10 > check box:1"
 
-# The state the keys are judged by: the strip, the panel, box 1.
+# The state the keys are judged by, as a screen reader reads it: what the
+# strip's slots read, the panel that shows (none, oneinten or lucky10),
+# box 1 ticked (1) or not (0), and the focused control.
 snapshot()
 {
-    grab state
-    read_strip "$SHOT"
-    STATE_STRIP="${HASH[*]}"
-    panel_of
-    STATE_PANEL=$PANEL
+    local out lines
+    out=$(a11y query "$A_STRIP" "$A_ONEINTEN" "$A_LUCKY10" "$A_BOX1" focus 2>&1) ||
+        fail "cannot read the accessibility tree: $out"
+    mapfile -t lines <<<"$out"
+    STATE_STRIP=${lines[0]}
+    STATE_PANEL=none
+    if has_state "${lines[2]}" showing; then STATE_PANEL=lucky10
+    elif has_state "${lines[1]}" showing; then STATE_PANEL=oneinten
+    fi
     STATE_BOX=0
-    [ "$PANEL" != lucky10 ] || ! box1_ticked || STATE_BOX=1
+    [ "$STATE_PANEL" != lucky10 ] || ! has_state "${lines[3]}" checked || STATE_BOX=1
+    STATE_FOCUS=${lines[4]}
 }
 
 # What keys did to the game, once something shows: a window ("window NAME"),
@@ -122,19 +128,24 @@ observe()
     done
 }
 
-# press WHAT EXPECTED KEY...: the keys must bring EXPECTED. Otherwise the
-# miss is noted and the game is brought by mouse to where the keys should
-# have brought it, so that the next step is judged on its own.
+# press WHAT EXPECTED FOCUS KEY...: the keys must bring EXPECTED and leave
+# the focus on the control FOCUS (a selector of a11y.py; "-" while a window
+# comes up). Otherwise the miss is noted and the game is brought by mouse to
+# where the keys should have brought it, so that the next step is judged on
+# its own.
 press()
 {
-    local what=$1 expected=$2
-    shift 2
+    local what=$1 expected=$2 focus=$3
+    shift 3
     snapshot
     local k before_panel=$STATE_PANEL
     for k in "$@"; do key "$k"; done
     observe "$what"
     [ "$OUTCOME" = round ] && pause_over
-    [ "$OUTCOME" = "$expected" ] && return 0
+    if [ "$OUTCOME" = "$expected" ]; then
+        [ "$focus" = - ] || focus_on "$what" "$focus"
+        return 0
+    fi
     miss "$what: the keys $* brought $OUTCOME, expected $expected"
     case $OUTCOME in
         window*)
@@ -175,32 +186,34 @@ press()
     esac
 }
 
+# focus_on WHAT SELECTOR: the focus is on that control, or a miss says where
+# it is.
+focus_on()
+{
+    local why
+    why=$(a11y wait "$2" focused 2>&1) || miss "$1: $why"
+}
+
 # The window manager hands the keyboard back to the main window once a
 # window above it has gone.
 main_has_keyboard() { wait_until "focus back on the main window" has_focus "$MAIN_WIN"; }
-# close_about: a click on a bare part of the about window, which closes it.
-# The window manager places the window after it is mapped: the click waits
-# until the window has the keyboard and keeps its place for 100 ms.
-about_placed()
-{
-    window_geometry "$1"
-    local seen=$GEOMETRY
-    sleep 0.1
-    window_geometry "$1"
-    [ "$GEOMETRY" = "$seen" ]
-}
+# close_about: a click on a bare part of the about window, which closes it,
+# once the window manager has given the window the keyboard. The two clicks
+# that close the about window twice come at the same place, often within the
+# double-click time: the second counts as a click too.
 close_about()
 {
     window_shown '^techinfo$' || return 0
     local about=$WIN
     wait_until "focus on the about window" has_focus "$about"
-    wait_until "the about window in its place" about_placed "$about"
+    window_geometry "$about"
     click_at $((WX + 300)) $((WY + 200))
     wait_window_gone '^techinfo$'
     main_has_keyboard
+    focus_on "after the about window" "$(a_button techinfo)"
 }
-# answer_box REGEX: Enter on the box just seen (WIN), once it has the
-# keyboard, which closes it.
+# answer_box REGEX FOCUS: Enter on the box just seen (WIN), once it has the
+# keyboard, which closes it; the focus is back on FOCUS.
 answer_box()
 {
     local box=$WIN
@@ -208,32 +221,35 @@ answer_box()
     key Return
     wait_window_gone "$1"
     main_has_keyboard
+    focus_on "after the box /$1/" "$2"
 }
 # The window manager gives the keyboard back to the main window when the
 # about window or a message box goes, and there the focus is where it was:
 # the same key does the same again.
 log "keyboard: the focus after the about window and a box"
-press "Enter on techinfo" 'window ^techinfo$' Return
+focus_on "at start" "$(a_button techinfo)"
+press "Enter on techinfo" 'window ^techinfo$' - Return
 close_about
-press "Enter on techinfo again, after the about window" 'window ^techinfo$' Return
+press "Enter on techinfo again, after the about window" 'window ^techinfo$' - Return
 close_about
 
 log "keyboard: 1 : 10"
-press "Tab from techinfo, Space on 1 : 10" 'panel oneinten' Tab space
-press "Space right after choosing 1 : 10" round space
-press "Space after a round of 1 : 10" round space
+losuj=$(a_button Losuj)
+press "Tab from techinfo, Space on 1 : 10" 'panel oneinten' "$losuj" Tab space
+press "Space right after choosing 1 : 10" round "$losuj" space
+press "Space after a round of 1 : 10" round "$losuj" space
 log "keyboard: Šťastných 10"
 # From Losuj back over the spinner, Keno and Sportka; "1 : 10" is disabled.
-press "Shift+Tab four times from Losuj, Space on Šťastných 10" 'panel lucky10' shift+Tab shift+Tab shift+Tab shift+Tab space
-press "Tab from Losuj to box 1, Space" 'box 1' Tab space
-press "Shift+Tab from box 1 to Losuj, Space" round shift+Tab space
-press "Space after a round of Šťastných 10" round space
+press "Shift+Tab four times from Losuj, Space on Šťastných 10" 'panel lucky10' "$losuj" shift+Tab shift+Tab shift+Tab shift+Tab space
+press "Tab from Losuj to box 1, Space" 'box 1' "$A_BOX1" Tab space
+press "Shift+Tab from box 1 to Losuj, Space" round "$losuj" shift+Tab space
+press "Space after a round of Šťastných 10" round "$losuj" space
 # Left on Losuj goes back to the stake as Shift+Tab does, on to Keno, and
 # Left on Keno back to Sportka.
-press "Left from Losuj, Shift+Tab, Left to Sportka, Space" 'window ^Sportka$' Left shift+Tab Left space
-answer_box '^Sportka$'
-press "Space on Sportka again, after its box" 'window ^Sportka$' space
-answer_box '^Sportka$'
+press "Left from Losuj, Shift+Tab, Left to Sportka, Space" 'window ^Sportka$' - Left shift+Tab Left space
+answer_box '^Sportka$' "$(a_button Sportka)"
+press "Space on Sportka again, after its box" 'window ^Sportka$' - space
+answer_box '^Sportka$' "$(a_button Sportka)"
 
 close_window "$MAIN_WIN"
 wait_game_exit
