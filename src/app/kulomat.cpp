@@ -7,6 +7,7 @@
 #include "mainwindow/gamewindows.h"
 #include "mainwindow/mainwindow.h"
 #include "toolkit/application.h"
+#include "toolkit/latescreenreader.h"
 #include "toolkit/utf8locale.h"
 #include "version.h"
 
@@ -56,6 +57,7 @@ int RunKulomat(int &argc, char **argv)
     // to just after it, to see what Qt says while connecting to the display
     // and nothing else.
     KeepSessionBusFromAutolaunching();
+    FollowLateScreenReader();
     UseUtf8WithoutALocale();
     DisplayCheck displayCheck;
     TApplication application(toolkitArgc, toolkitArgv);
