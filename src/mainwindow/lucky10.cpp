@@ -30,6 +30,9 @@ void PlayLucky10Round()
 
 void TForm1::showLucky10Round(const Lucky10Round &round)
 {
+    // Said first: a screen reader goes through the changes of the screen
+    // in turn, and the result is what the player waits for.
+    announceLucky10Round(round);
     Label5->setCaption(QString::number(round.uhodnuto));
     for (int p = 1; p <= kDrawnNumbers; ++p)
         showStripSlot(p, round.tazena[p - 1], round.inks[p - 1], round.shoda[p - 1] == 1);

@@ -4,6 +4,7 @@
 #include "toolkit/accessiblewidgets.h"
 
 #include "toolkit/accessiblegrid.h"
+#include "toolkit/announcer.h"
 #include "toolkit/form.h"
 #include "toolkit/groupbox.h"
 #include "toolkit/image.h"
@@ -66,6 +67,9 @@ QAccessibleInterface *ToolkitAccessibleInterface(const QString &className, QObje
     if (className == QLatin1String("TForm"))
         if (auto *form = qobject_cast<TForm *>(object))
             return new QAccessibleWidget(form, QAccessible::Window);
+    if (className == QLatin1String("TNotification"))
+        if (auto *notification = qobject_cast<TNotification *>(object))
+            return new QAccessibleWidget(notification, QAccessible::Notification);
     if (className == QLatin1String("TLabel"))
         if (auto *label = qobject_cast<TLabel *>(object))
             return new AccessibleLabel(label);
