@@ -224,8 +224,11 @@ void TForm1::announceGame()
 
 void TForm1::announceTickedCount()
 {
-    if (!clearing_)
-        announcer_->announce(TickedCountName(true));
+    if (clearing_)
+        return;
+    // After the screen reader has been told that the box changed, which Qt
+    // does once the box's handlers have run: the count comes second.
+    QTimer::singleShot(0, this, [this] { announcer_->announce(TickedCountName(true)); });
 }
 
 void TForm1::announceAgain()

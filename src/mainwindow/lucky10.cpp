@@ -23,16 +23,18 @@ void PlayLucky10Round()
         return;
     }
     TakeLucky10Stake(GameState, Form1->CSpinEdit1->value());
+    // The numbers are drawn before Losuj and the stake are disabled, which
+    // nothing on the screen tells apart, so that the result is said before
+    // the screen reader hears of the disabled controls.
+    const Lucky10Round round = DecideLucky10Round(GameState, NextRandom);
+    Form1->announceLucky10Round(round);
     Form1->Button8->setEnabled(false);
     Form1->CSpinEdit1->setEnabled(false);
-    Form1->showLucky10Round(DecideLucky10Round(GameState, NextRandom));
+    Form1->showLucky10Round(round);
 }
 
 void TForm1::showLucky10Round(const Lucky10Round &round)
 {
-    // Said first: a screen reader goes through the changes of the screen
-    // in turn, and the result is what the player waits for.
-    announceLucky10Round(round);
     Label5->setCaption(QString::number(round.uhodnuto));
     for (int p = 1; p <= kDrawnNumbers; ++p)
         showStripSlot(p, round.tazena[p - 1], round.inks[p - 1], round.shoda[p - 1] == 1);
