@@ -23,13 +23,12 @@ void PlayLucky10Round()
         return;
     }
     TakeLucky10Stake(GameState, Form1->CSpinEdit1->value());
-    // The numbers are drawn before Losuj and the stake are disabled, which
-    // nothing on the screen tells apart, so that the result is said before
-    // the screen reader hears of the disabled controls.
-    const Lucky10Round round = DecideLucky10Round(GameState, NextRandom);
-    Form1->announceLucky10Round(round);
     Form1->Button8->setEnabled(false);
     Form1->CSpinEdit1->setEnabled(false);
+    const Lucky10Round round = DecideLucky10Round(GameState, NextRandom);
+    // Said before the screen shows it: a screen reader goes through the
+    // changes in turn, and the result is what the player waits for.
+    Form1->announceLucky10Round(round);
     Form1->showLucky10Round(round);
 }
 

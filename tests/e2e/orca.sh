@@ -185,7 +185,9 @@ if [ "$ORDER" = orca-first ]; then
     start_game_as_desktop
     wait_until "Orca naming the window" spoken_match "$start" '^Kulomat v'
     wait_until "Orca saying the balance at start" spoken_match "$start" 'konto 1000 \$$'
-    expect_once "$start" "the balance at start" '^notification konto 1000 \$$'
+    # A notification (Qt before 6.8) is spoken with its role, an announcement
+    # (Qt 6.8) without.
+    expect_once "$start" "the balance at start" '^(notification )?konto 1000 \$$'
 else
     start_game_as_desktop
     a11y_enabled && fail "accessibility is on before Orca started"
@@ -270,4 +272,9 @@ expect_once "$MARK" "the balance and the last result again" "konto $balance \\\$
 close_window "$MAIN_WIN"
 wait_game_exit
 stop_orca
+# Qt complains of events about objects that a screen reader cannot be told of.
+if grep -q 'Cannot create accessible' "$WORK/game.log"; then
+    cat "$WORK/game.log"
+    fail "the game told the screen reader of objects that have no interface"
+fi
 log "ok"
