@@ -176,6 +176,13 @@ void TForm1::describeControls()
     CSpinEdit1->setAccessibleName(QStringLiteral("sázka"));
     CSpinEdit1->setAccessibleDescription(QStringLiteral("v dolarech, šipkou nahoru a dolů po 10"));
 
+    // The headings of the values, and the dollar sign beside the balance, are
+    // read with the values (konto: 990 $): of their own they say nothing, so
+    // that reading the window line by line says each once. A value not shown
+    // yet reads as its heading.
+    for (TLabel *heading : {Label2, Label6, Label4, Label29, Label34, Label32})
+        heading->setAccessibleNameFunction([] { return QString(); });
+
     // The values read together with what they are.
     TLabel *balance = Label3;
     balance->setAccessibleNameFunction([balance] { return Captioned(QStringLiteral("konto"), balance->caption(), QStringLiteral("$")); });
