@@ -271,12 +271,10 @@ void TForm1::connectKeys()
 
     // The balance is said once the window has come up and the screen reader
     // has said what it is.
-    auto *firstActivation = new QMetaObject::Connection;
-    *firstActivation = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, firstActivation](QWindow *window) {
+    firstActivation_ = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
         if (!window || window != windowHandle())
             return;
-        disconnect(*firstActivation);
-        delete firstActivation;
+        disconnect(firstActivation_);
         QTimer::singleShot(0, this, &TForm1::announceBalance);
     });
 }

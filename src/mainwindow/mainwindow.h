@@ -133,6 +133,8 @@ private:
     QString lastResult_;
     // While "vyčistit" unticks the board, the count is said once, at its end.
     bool clearing_ = false;
+    // Until the window is first active, when the balance is said.
+    QMetaObject::Connection firstActivation_;
 };
 
 // The main window, set as soon as it is allocated.
