@@ -165,6 +165,10 @@ stop_orca()
 {
     [ -n "$ORCA_PID" ] || return 0
     kill "$ORCA_PID" 2>/dev/null || true
+    # Orca takes a moment to say goodbye; one that does not end is killed.
+    local end=$(($(now_ms) + 10000))
+    while kill -0 "$ORCA_PID" 2>/dev/null && [ "$(now_ms)" -lt "$end" ]; do sleep 0.1; done
+    kill -KILL "$ORCA_PID" 2>/dev/null || true
     wait "$ORCA_PID" 2>/dev/null || true
     ORCA_PID=
 }
@@ -202,7 +206,7 @@ not_busy() { local name; name=$("$E2E_TOOL" cursor) && [[ " $CURSORS_BUSY " != *
 
 # --- "1 : 10" -------------------------------------------------------------------
 
-key_says Tab '^1 : 10 push button'
+key_says Tab '^1 : 10 (push )?button'
 balance=$(screen balance)
 [ "$balance" = 1000 ] || fail "the window shows the balance $balance at start, not 1000"
 key_says space 'otevřena hra 1 : 10'
@@ -230,9 +234,9 @@ wait_until "the end of the pause" not_busy
 
 # Back from Losuj to the game buttons: the stake, Keno, Sportka, Šťastných 10.
 key_says shift+Tab '^sázka'
-key_says shift+Tab '^Keno push button'
-key_says shift+Tab '^Sportka push button'
-key_says shift+Tab '^Šťastných 10 push button'
+key_says shift+Tab '^Keno (push )?button'
+key_says shift+Tab '^Sportka (push )?button'
+key_says shift+Tab '^Šťastných 10 (push )?button'
 key_says space 'otevřena hra Šťastných 10'
 expect_once "$MARK" "the game chosen and the balance" "otevřena hra Šťastných 10" "konto $balance \\\$"
 
