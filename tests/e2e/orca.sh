@@ -70,7 +70,7 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 
 # speech-dispatcher with one output module, the generic one, whose command
-# appends the time and each text to a file: one line a text. Its audio goes
+# appends the time, the language and each text to a file: one line a text. Its audio goes
 # nowhere.
 SPOKEN=$WORK/spoken.txt
 : >"$SPOKEN"
@@ -85,13 +85,16 @@ LogLevel 3
 EOF
 mkdir -p "$WORK/speechd"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<EOF
-GenericExecuteSynth "printf '%s|%s\\\\n' \"\\\$(date +%s.%N)\" \\'\$DATA\\' >>$SPOKEN"
+GenericExecuteSynth "printf '%s|%s|%s\\\\n' \"\\\$(date +%s.%N)\" \\'\$LANGUAGE\\' \\'\$DATA\\' >>$SPOKEN"
 AddVoice "en" "male1" "en"
 AddVoice "cs" "male1" "cs"
-GenericLanguage "en" "en" "utf-8"
-GenericLanguage "cs" "cs" "utf-8"
 GenericMaxChunkLength 100000
 EOF
+# The module hands the text on in the character set of its language: UTF-8
+# under every name of a language that Orca may give.
+for language in en en-US en-us en_US en-GB C c cs cs-CZ cs_CZ; do
+    echo "GenericLanguage \"$language\" \"$language\" \"utf-8\""
+done >>"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf"
 
 start_openbox
 use_cursor_theme
@@ -109,7 +112,7 @@ a11y_enabled && fail "accessibility is on before any screen reader ran: not a fr
 
 # The lines spoken since line $1, without the time, with non-breaking spaces
 # as plain ones.
-spoken_since() { tail -n +"$(($1 + 1))" "$SPOKEN" | cut -d'|' -f2- | sed 's/\xc2\xa0/ /g'; }
+spoken_since() { tail -n +"$(($1 + 1))" "$SPOKEN" | cut -d'|' -f3- | sed 's/\xc2\xa0/ /g'; }
 spoken_lines() { wc -l <"$SPOKEN"; }
 # spoken_match SINCE REGEX: a line spoken since then matches.
 spoken_match() { spoken_since "$1" | grep -Eq -- "$2"; }
@@ -158,6 +161,17 @@ start_orca()
     ORCA_PID=$!
     orca_on() { kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended: $(cat "$WORK/orca.log")"; spoken_match 0 'Screen reader on'; }
     wait_until "Orca speaking" orca_on
+    # Orca says it is on before it has asked for the changes of the focus;
+    # what changes before that is not told to it.
+    local a11y
+    a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)
+    read -r a11y <<<"$a11y"
+    orca_listens()
+    {
+        dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+            org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -qi 'StateChanged:Focused'
+    }
+    wait_until "Orca listening to the focus" orca_listens
     log "Orca speaks"
 }
 ORCA_PID=
@@ -172,7 +186,8 @@ stop_orca()
     wait "$ORCA_PID" 2>/dev/null || true
     ORCA_PID=
 }
-trap 'stop_orca; cleanup' EXIT
+# What the session leaves is kept when the test fails: cleanup reads the status.
+trap 'keep=$?; set +e; stop_orca; (exit $keep); cleanup' EXIT
 
 start_game_as_desktop()
 {
