@@ -106,6 +106,8 @@ private slots:
     void controlsReadWithRoleAndName_data();
     void controlsReadWithRoleAndName();
     void prizeTablePictureReadsThePayouts();
+    void digitsAreNotLabelledByTheirBoxAgain();
+    void smallWindowsReadAsDialogs();
     void statesFollowTheControls();
     void tickedCountTellsWhatItsColorShows_data();
     void tickedCountTellsWhatItsColorShows();
@@ -155,6 +157,10 @@ void AccessibilityTest::controlsReadWithRoleAndName_data()
     QTest::newRow("plain caption") << "Label31" << int(QAccessible::StaticText) << QStringLiteral("Vyber hru:");
     QTest::newRow("digit grid") << "StringGrid1" << int(QAccessible::Table) << QStringLiteral("četnost číslic");
     QTest::newRow("main window") << "Form1" << int(QAccessible::Window) << QStringLiteral("Kulomat v. 0.7");
+    // A heading is read with its value ("konto: 1000 $"), not again by itself.
+    QTest::newRow("heading of the balance") << "Label2" << int(QAccessible::StaticText) << QString();
+    QTest::newRow("dollar beside the balance") << "Label6" << int(QAccessible::StaticText) << QString();
+    QTest::newRow("heading of the profit") << "Label29" << int(QAccessible::StaticText) << QString();
 }
 
 void AccessibilityTest::controlsReadWithRoleAndName()
@@ -174,6 +180,33 @@ void AccessibilityTest::controlsReadWithRoleAndName()
         QVERIFY(image);
         QCOMPARE(image->imageDescription(), name);
         QCOMPARE(image->imageSize(), qobject_cast<TImage *>(widget)->picture().size().boundedTo(widget->size()));
+    }
+}
+
+void AccessibilityTest::smallWindowsReadAsDialogs()
+{
+    // A screen reader reads the texts of a dialog when it opens, and only the
+    // title of a plain window.
+    QCOMPARE(Accessible(Form1)->role(), QAccessible::Window);
+    for (QWidget *window : {static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3), static_cast<QWidget *>(Form4)}) {
+        QAccessibleInterface *iface = Accessible(window);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), window->windowTitle());
+    }
+}
+
+void AccessibilityTest::digitsAreNotLabelledByTheirBoxAgain()
+{
+    // "Volba čísla" names the box once; a digit labelled by it too would have
+    // a screen reader say the caption again on every move between the digits.
+    for (int digit = 0; digit <= 9; ++digit) {
+        QWidget *item = FindControl(QStringLiteral("RadioGroup1Item%1").arg(digit));
+        QVERIFY(item);
+        QAccessibleInterface *iface = Accessible(item);
+        QCOMPARE(iface->text(QAccessible::Name), QString::number(digit));
+        QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+        QVERIFY(iface->state().checkable);
+        QCOMPARE(bool(iface->state().checked), digit == 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/gamewindows.h"
 #include "mainwindow/mainwindow.h"
 #include "toolkit/application.h"
+#include "toolkit/latescreenreader.h"
 #include "toolkit/utf8locale.h"
 #include "version.h"
 
@@ -46,9 +47,10 @@ int RunKulomat(int &argc, char **argv)
     char fallbackName[] = "kulomat";
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
-    // The three patches of what the application object meets as it is made,
-    // and so made before it. The session bus guard and the locale set
-    // variables of the environment, and the locale the C library's locale,
+    // The four patches of what the application object meets as it is made,
+    // and so made before it. The session bus guard, the screen reader's
+    // switch and the locale set variables of the environment, and the locale
+    // the C library's locale,
     // which nothing reads before Qt does: between the two the order is free.
     // The game's texts are Czech whatever the player's languages, so it leaves
     // those that the locale hands back. The display check comes last: it
@@ -56,6 +58,7 @@ int RunKulomat(int &argc, char **argv)
     // to just after it, to see what Qt says while connecting to the display
     // and nothing else.
     KeepSessionBusFromAutolaunching();
+    FollowLateScreenReader();
     UseUtf8WithoutALocale();
     DisplayCheck displayCheck;
     TApplication application(toolkitArgc, toolkitArgv);

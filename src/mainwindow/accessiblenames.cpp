@@ -7,6 +7,7 @@
 #include "rules/gamestate.h"
 #include "rules/payout.h"
 #include "rules/rules.h"
+#include "toolkit/announcer.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/image.h"
@@ -16,7 +17,65 @@
 #include "toolkit/spinedit.h"
 #include "toolkit/stringgrid.h"
 
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+// An amount as the game shows it, with its dollar sign.
+QString Dollars(int amount)
+{
+    return QString::number(amount) + QStringLiteral("\u00A0$");
+}
+
+QString BalanceSentence()
+{
+    return QStringLiteral("konto ") + Dollars(GameState.konto);
+}
+
+// "17, 33 a 45": the numbers in a list read aloud.
+QString SpokenList(const std::vector<int> &numbers)
+{
+    QString text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == numbers.size() ? QStringLiteral(" a\u00A0") : QStringLiteral(", ");
+        text += QString::number(numbers[i]);
+    }
+    return text;
+}
+
+// "vylosováno 7, kolo vyhráno, zisk 90 $".
+QString OneInTenResult(const OneInTenRound &round)
+{
+    return QStringLiteral("vylosováno %1, %2, zisk %3")
+        .arg(round.tazene)
+        .arg(round.won ? QStringLiteral("kolo vyhráno") : QStringLiteral("kolo prohráno"), Dollars(round.zisk));
+}
+
+// "uhodnuto 2 z 5: 17 a 45, výhra 20 $, zisk 10 $": the hits among the
+// ticked numbers in ascending order, what was paid and the profit.
+QString Lucky10Result(const Lucky10Round &round, int ticked)
+{
+    std::vector<int> hits;
+    for (int k = 0; k < kDrawnNumbers; ++k)
+        if (round.shoda[k] == 1)
+            hits.push_back(round.tazena[k]);
+    std::sort(hits.begin(), hits.end());
+    QString text = QStringLiteral("uhodnuto %1 z\u00A0%2").arg(round.uhodnuto).arg(ticked);
+    if (!hits.empty())
+        text += QStringLiteral(": ") + SpokenList(hits);
+    // What was paid reads as the screen shows it, unsigned.
+    text += QStringLiteral(", výhra %1\u00A0$, zisk %2")
+                .arg(QString::number(static_cast<unsigned>(round.vyhra)), Dollars(round.zisk));
+    return text;
+}
 
 // A "#" stands for a place not filled yet.
 bool IsBlank(const QString &text)
@@ -84,6 +143,8 @@ QString WithoutColon(const QString &caption)
 
 void TForm1::describeControls()
 {
+    announcer_ = new TAnnouncer(this);
+
     setAccessibleName(ApplicationTitle());
 
     // The mood pictures by what they show.
@@ -114,6 +175,13 @@ void TForm1::describeControls()
 
     CSpinEdit1->setAccessibleName(QStringLiteral("sázka"));
     CSpinEdit1->setAccessibleDescription(QStringLiteral("v dolarech, šipkou nahoru a dolů po 10"));
+
+    // The headings of the values, and the dollar sign beside the balance, are
+    // read with the values (konto: 990 $): of their own they say nothing, so
+    // that reading the window line by line says each once. A value not shown
+    // yet reads as its heading.
+    for (TLabel *heading : {Label2, Label6, Label4, Label29, Label34, Label32})
+        heading->setAccessibleNameFunction([] { return QString(); });
 
     // The values read together with what they are.
     TLabel *balance = Label3;
@@ -148,4 +216,65 @@ void TForm1::describeControls()
     grid->setAccessibleName(QStringLiteral("četnost číslic"));
     grid->setAccessibleDescription(QStringLiteral("kolikrát padla která číslice ve hře 1 : 10"));
     grid->setCellNameFunction([grid](int column, int row) { return DigitCellName(grid, column, row); });
+}
+
+void TForm1::announceBalance()
+{
+    announcer_->announce(BalanceSentence());
+}
+
+void TForm1::announceGame()
+{
+    const QString game = GameState.hra == kOneInTenGame ? QStringLiteral("1 : 10") : QStringLiteral("Šťastných 10");
+    announcer_->announce(QStringLiteral("otevřena hra ") + game + QStringLiteral(", ") + BalanceSentence());
+}
+
+void TForm1::announceTickedCount()
+{
+    if (clearing_)
+        return;
+    // After the screen reader has been told that the box changed, which Qt
+    // does once the box's handlers have run: the count comes second.
+    QTimer::singleShot(0, this, [this] { announcer_->announce(TickedCountName(true)); });
+}
+
+void TForm1::announceAgain()
+{
+    QString text = BalanceSentence();
+    if (!lastResult_.isEmpty())
+        text += QStringLiteral(", poslední kolo: ") + lastResult_;
+    announcer_->announce(text);
+}
+
+void TForm1::announceOneInTenRound(const OneInTenRound &round)
+{
+    lastResult_ = OneInTenResult(round);
+    announcer_->announce(lastResult_ + QStringLiteral(", ") + BalanceSentence());
+}
+
+void TForm1::announceLucky10Round(const Lucky10Round &round)
+{
+    lastResult_ = Lucky10Result(round, GameState.pocet);
+    announcer_->announce(lastResult_ + QStringLiteral(", ") + BalanceSentence());
+}
+
+void TForm1::connectKeys()
+{
+    // The flat buttons take no focus; each answers a key of its own while
+    // its panel is shown, as a button answers its shortcut.
+    SpeedButton1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_T));
+    SpeedButton2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_T));
+    SpeedButton3->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    SpeedButton4->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
+    auto *again = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_K), this);
+    connect(again, &QShortcut::activated, this, &TForm1::announceAgain);
+
+    // The balance is said once the window has come up and the screen reader
+    // has said what it is.
+    firstActivation_ = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (!window || window != windowHandle())
+            return;
+        disconnect(firstActivation_);
+        QTimer::singleShot(0, this, &TForm1::announceBalance);
+    });
 }

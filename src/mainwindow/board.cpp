@@ -23,11 +23,18 @@ void TForm1::CheckBoxClick(int n)
     // Red exactly when a draw would be refused.
     Label33->setFontColor(IsPlayableTickCount(s.pocet) ? clActiveBorder : clRed);
     Label33->setCaption(QString::number(s.pocet));
+    announceTickedCount();
 }
 
 void TForm1::SpeedButton3Click()
 {
-    // Each box that really changes runs its own handler, which keeps the count.
+    // Each box that really changes runs its own handler, which keeps the
+    // count; the count is said once, after the last.
+    const int before = GameState.pocet;
+    clearing_ = true;
     for (QCheckBox *box : CheckBoxes)
         box->setChecked(false);
+    clearing_ = false;
+    if (GameState.pocet != before)
+        announceTickedCount();
 }

@@ -25,7 +25,11 @@ void PlayLucky10Round()
     TakeLucky10Stake(GameState, Form1->CSpinEdit1->value());
     Form1->Button8->setEnabled(false);
     Form1->CSpinEdit1->setEnabled(false);
-    Form1->showLucky10Round(DecideLucky10Round(GameState, NextRandom));
+    const Lucky10Round round = DecideLucky10Round(GameState, NextRandom);
+    // Said before the screen shows it: a screen reader goes through the
+    // changes in turn, and the result is what the player waits for.
+    Form1->announceLucky10Round(round);
+    Form1->showLucky10Round(round);
 }
 
 void TForm1::showLucky10Round(const Lucky10Round &round)

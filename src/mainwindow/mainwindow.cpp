@@ -81,6 +81,7 @@ TForm1::TForm1()
     describeControls();
     setTabOrder();
     connectHandlers();
+    connectKeys();
     FormCreate();
 }
 

@@ -23,6 +23,7 @@ class TLabel;
 class TRadioGroup;
 class TSpeedButton;
 class TStringGrid;
+class TAnnouncer;
 
 // The main window: the game itself. The handlers read and change GameState and
 // update the controls by name; the game functions reach them through Form1.
@@ -41,6 +42,16 @@ public:
     // What a round decided, put on screen in the order the player sees it change.
     void showOneInTenRound(const OneInTenRound &round);
     void showLucky10Round(const Lucky10Round &round);
+
+    // What a screen reader says of the game away from the keyboard focus:
+    // the result of each round, the game chosen, the count of ticked numbers;
+    // and, on Alt+K, the balance and the last result again.
+    void announceBalance();
+    void announceGame();
+    void announceTickedCount();
+    void announceAgain();
+    void announceOneInTenRound(const OneInTenRound &round);
+    void announceLucky10Round(const Lucky10Round &round);
 
     TGroupBox *GroupBox1;
     TButton *Button1;
@@ -107,6 +118,7 @@ private:
     void createControls();
     void describeControls();
     void connectHandlers();
+    void connectKeys();
     void setTabOrder();
     TImage *moodImage(Mood mood) const;
     void showMood(bool won, Mood mood);
@@ -115,6 +127,14 @@ private:
     // Whether each slot of the strip shows a hit of the last Lucky-10 round;
     // a screen reader reads it with the slot's number.
     std::array<bool, kStripSlots> stripHits_{};
+
+    TAnnouncer *announcer_ = nullptr;
+    // What the last round decided, as said after it, without the balance.
+    QString lastResult_;
+    // While "vyčistit" unticks the board, the count is said once, at its end.
+    bool clearing_ = false;
+    // Until the window is first active, when the balance is said.
+    QMetaObject::Connection firstActivation_;
 };
 
 // The main window, set as soon as it is allocated.

@@ -32,6 +32,9 @@ void PlayOneInTenRound()
 
 void TForm1::showOneInTenRound(const OneInTenRound &round)
 {
+    // Said first: a screen reader goes through the changes of the screen
+    // in turn, and the result is what the player waits for.
+    announceOneInTenRound(round);
     Label5->setCaption(QString::number(round.tazene));
     showStripSlot(round.slot, round.tazene, round.ink, false);
     StringGrid1->setCell(round.tazene, 1, QString::number(round.count));

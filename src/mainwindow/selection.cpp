@@ -48,6 +48,7 @@ void TForm1::Button4Click()
         StringGrid1->setCell(column, 0, QString::number(column));
     if (focused)
         Button8->setFocus(Qt::OtherFocusReason);
+    announceGame();
 }
 
 void TForm1::Button5Click()
@@ -69,6 +70,7 @@ void TForm1::Button5Click()
             StringGrid1->setCell(column, row, StringGrid1->blankText());
     if (focused)
         Button8->setFocus(Qt::OtherFocusReason);
+    announceGame();
 }
 
 void TForm1::Button6Click()

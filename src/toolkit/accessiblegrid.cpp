@@ -70,11 +70,7 @@ TStringGrid *AccessibleGrid::grid() const
 
 bool AccessibleGrid::showsContent() const
 {
-    for (int row = 0; row < grid()->rowCount(); ++row)
-        for (int column = 0; column < grid()->columnCount(); ++column)
-            if (grid()->cell(column, row) != grid()->blankText())
-                return true;
-    return false;
+    return grid()->showsContent();
 }
 
 void *AccessibleGrid::interface_cast(QAccessible::InterfaceType t)

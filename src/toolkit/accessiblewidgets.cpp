@@ -4,10 +4,12 @@
 #include "toolkit/accessiblewidgets.h"
 
 #include "toolkit/accessiblegrid.h"
+#include "toolkit/announcer.h"
 #include "toolkit/form.h"
 #include "toolkit/groupbox.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/radiogroup.h"
 #include "toolkit/stringgrid.h"
 
 #include <QAccessibleWidget>
@@ -58,14 +60,74 @@ public:
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
+// An item of a TRadioGroup: a radio button that the group's caption does not
+// label. Qt would have every button of a group box labelled by its caption,
+// and a screen reader then says the caption again on every move between the
+// items; it says it once, as the group's name, when the focus enters it.
+class AccessibleRadioItem : public QAccessibleWidget
+{
+public:
+    explicit AccessibleRadioItem(TRadioItem *item)
+        : QAccessibleWidget(item, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return item()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = item()->isChecked();
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> kept;
+        const QList<QPair<QAccessibleInterface *, QAccessible::Relation>> all = QAccessibleWidget::relations(match);
+        for (const auto &relation : all)
+            if (!(relation.second & QAccessible::Label) || relation.first->object() != widget()->parent())
+                kept << relation;
+        return kept;
+    }
+
+    QStringList actionNames() const override
+    {
+        return item()->isEnabled() ? QStringList{toggleAction()} : QStringList();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() && item()->isEnabled())
+            item()->click();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    TRadioItem *item() const { return static_cast<TRadioItem *>(widget()); }
+};
+
 } // namespace
 
 QAccessibleInterface *ToolkitAccessibleInterface(const QString &className, QObject *object)
 {
     // A TForm is a top-level window; a plain QWidget would read as a client area.
+    // A window that belongs to the main window reads as a dialog: a screen
+    // reader then reads its texts when it opens, not only its title.
     if (className == QLatin1String("TForm"))
         if (auto *form = qobject_cast<TForm *>(object))
-            return new QAccessibleWidget(form, QAccessible::Window);
+            return new QAccessibleWidget(form, form->isMainForm() ? QAccessible::Window : QAccessible::Dialog);
+    if (className == QLatin1String("TRadioItem"))
+        if (auto *item = qobject_cast<TRadioItem *>(object))
+            return new AccessibleRadioItem(item);
+    if (className == QLatin1String("TNotification"))
+        if (auto *notification = qobject_cast<TNotification *>(object))
+            return new QAccessibleWidget(notification, QAccessible::Notification);
     if (className == QLatin1String("TLabel"))
         if (auto *label = qobject_cast<TLabel *>(object))
             return new AccessibleLabel(label);

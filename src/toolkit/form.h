@@ -34,6 +34,7 @@ public:
 
     // Closing the main window asks the program to end.
     void setMainForm(bool main);
+    bool isMainForm() const { return mainForm_; }
 
     // Sets the size including frame and title bar. The frame is known once a
     // window manager has framed the shown window; until then, and where there

@@ -7,6 +7,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCursor>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QThread>
@@ -46,6 +47,26 @@ protected:
 // empty long before unless something keeps filling it.
 constexpr int kMaxDropPasses = 100;
 
+// How long the pause sleeps at a time between answers to a screen reader.
+constexpr int kAnswerIntervalMilliseconds = 1;
+
+// Sleeps, answering meanwhile what a screen reader asks. A screen reader told
+// of a change (the result of a round) asks the program over the accessibility
+// bus what it was told about before it speaks; Qt reads the bus in a thread
+// of its own and hands each question to this thread as a queued call. Those
+// calls alone are delivered: no input, no timer, no event of a window.
+void SleepAnswering(int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+    for (;;) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            break;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, kAnswerIntervalMilliseconds)));
+    }
+}
+
 } // namespace
 
 void SetPauseSleep(std::function<void(int milliseconds)> sleep)
@@ -75,7 +96,7 @@ void HoldStill(int milliseconds)
     if (replacedSleep)
         replacedSleep(milliseconds);
     else
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+        SleepAnswering(milliseconds);
 
     // What the player clicked or typed during the sleep waits in the queues;
     // it is taken out and dropped until the queue runs empty. Input that the

@@ -35,15 +35,32 @@ void TStringGrid::setCell(int column, int row, const QString &text)
     QString &cell = cells_[row * columns_ + column];
     if (cell == text)
         return;
+    const bool hadContent = showsContent();
     cell = text;
     update(cellRect(column, row));
-    // Assistive technology sees the cells as the grid's children, row by row.
-    // Without a listener nothing is told, so that no cell's interface is made.
-    if (QAccessible::isActive()) {
+    // Assistive technology sees the cells as the grid's children, row by row,
+    // and a grid of blank cells as one without children. Without a listener
+    // nothing is told, so that no cell's interface is made.
+    if (!QAccessible::isActive())
+        return;
+    if (showsContent() != hadContent) {
+        // The cells come or go all at once: a cell that is gone has no
+        // interface to tell of.
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    } else if (hadContent) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         event.setChild(row * columns_ + column);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+bool TStringGrid::showsContent() const
+{
+    for (const QString &cell : cells_)
+        if (cell != blankText_)
+            return true;
+    return false;
 }
 
 void TStringGrid::setCellNameFunction(std::function<QString(int column, int row)> name)

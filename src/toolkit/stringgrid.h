@@ -30,6 +30,8 @@ public:
     // nothing to read.
     void setBlankText(const QString &text) { blankText_ = text; }
     QString blankText() const { return blankText_; }
+    // Whether any cell shows something other than the blank text.
+    bool showsContent() const;
 
     // What a screen reader reads for a cell, worked out when it is asked: the
     // cell's text, unless a name function has been set.
