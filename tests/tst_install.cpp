@@ -105,8 +105,9 @@ ProcessRun RunTool(const QString &program, const QStringList &arguments)
 // The one-letter prepositions and conjunctions, which Czech typography keeps
 // on a line with the word after them, a word of their own, followed by a
 // plain space or by a line break, which Markdown and troff read as a space.
+// A letter after "+" is a key of a combination (Alt+O), not a word.
 const QRegularExpression kOneLetterWordBeforeSpace(
-    QStringLiteral("(?<![\\p{L}\\p{N}\\\\.\\-/_])[vkszouaiVKSZOUAI](?= |\n)"));
+    QStringLiteral("(?<![\\p{L}\\p{N}\\\\.\\-/_+])[vkszouaiVKSZOUAI](?= |\n)"));
 
 // The mistakes of Czech typography in `prose`, by line: a one-letter
 // preposition or conjunction before a space where a line may break, a space
