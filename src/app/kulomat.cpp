@@ -47,16 +47,15 @@ int RunKulomat(int &argc, char **argv)
     char fallbackName[] = "kulomat";
     char *toolkitArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
-    // The four patches of what the application object meets as it is made,
-    // and so made before it. The session bus guard, the screen reader's
-    // switch and the locale set variables of the environment, and the locale
-    // the C library's locale,
-    // which nothing reads before Qt does: between the two the order is free.
-    // The game's texts are Czech whatever the player's languages, so it leaves
-    // those that the locale hands back. The display check comes last: it
-    // replaces Qt's message handler from just before the application object
-    // to just after it, to see what Qt says while connecting to the display
-    // and nothing else.
+    // Four patches of what the application object reads as it is made, so
+    // all of them come before it. The session-bus guard, the screen reader's
+    // switch and the locale only set the environment (the locale the C
+    // library's locale too, which nothing reads before Qt does), so their
+    // order among themselves is free. The game's texts are Czech whatever the
+    // player's languages, so it needs none of those that the locale hands
+    // back. The display check comes last: it replaces Qt's message handler
+    // from just before the application object to just after it, to see only
+    // what Qt says while it connects to the display.
     KeepSessionBusFromAutolaunching();
     FollowLateScreenReader();
     UseUtf8WithoutALocale();
