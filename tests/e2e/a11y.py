@@ -75,18 +75,25 @@ def children(obj):
     return result
 
 
+def role_name(obj):
+    """The role as the steps name it ("push button", "check box"): from the
+    role itself, since the name that AT-SPI gives a role differs between
+    releases (libatspi 2.52 calls a push button "button")."""
+    return obj.get_role().value_nick.replace("-", " ")
+
+
 class Node:
     """An object of the tree with its role and name, each asked for once in a
     walk of the tree."""
 
     def __init__(self, obj):
         self.obj = obj
-        self.role = obj.get_role_name()
+        self.role = role_name(obj)
         self.name = obj.get_name()
 
 
 def describe(obj):
-    return f"{obj.get_role_name()} '{obj.get_name()}'"
+    return f"{role_name(obj)} '{obj.get_name()}'"
 
 
 def states(obj):
@@ -175,7 +182,7 @@ def path_of(obj):
         if parent is None or parent.get_role() == Atspi.Role.APPLICATION:
             steps.append(node.get_name())
         elif node is obj or node.get_name():
-            steps.append(f"{node.get_role_name()}:{node.get_name()}")
+            steps.append(f"{role_name(node)}:{node.get_name()}")
         node = parent
     return STEP.join(reversed(steps))
 
