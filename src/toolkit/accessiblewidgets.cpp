@@ -60,6 +60,25 @@ public:
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
+// A window that belongs to the main window, read as a dialog and named by its
+// title on every Qt: Qt 6.11 gave such a window no name before it was first
+// shown.
+class AccessibleOwnedWindow : public QAccessibleWidget
+{
+public:
+    explicit AccessibleOwnedWindow(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Dialog)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // An item of a TRadioGroup: a radio button that the group's caption does not
 // label. Qt would have every button of a group box labelled by its caption,
 // and a screen reader then says the caption again on every move between the
@@ -119,9 +138,13 @@ QAccessibleInterface *ToolkitAccessibleInterface(const QString &className, QObje
     // A TForm is a top-level window; a plain QWidget would read as a client area.
     // A window that belongs to the main window reads as a dialog: a screen
     // reader then reads its texts when it opens, not only its title.
-    if (className == QLatin1String("TForm"))
-        if (auto *form = qobject_cast<TForm *>(object))
-            return new QAccessibleWidget(form, form->isMainForm() ? QAccessible::Window : QAccessible::Dialog);
+    if (className == QLatin1String("TForm")) {
+        if (auto *form = qobject_cast<TForm *>(object)) {
+            if (form->isMainForm())
+                return new QAccessibleWidget(form, QAccessible::Window);
+            return new AccessibleOwnedWindow(form);
+        }
+    }
     if (className == QLatin1String("TRadioItem"))
         if (auto *item = qobject_cast<TRadioItem *>(object))
             return new AccessibleRadioItem(item);

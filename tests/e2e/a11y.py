@@ -75,11 +75,17 @@ def children(obj):
     return result
 
 
+# Roles that AT-SPI has renamed, by their new name: the libatspi of Debian 13
+# and later calls a push button "button", in its role's name and in the role's
+# own nick alike.
+RENAMED_ROLES = {"button": "push button"}
+
+
 def role_name(obj):
-    """The role as the steps name it ("push button", "check box"): from the
-    role itself, since the name that AT-SPI gives a role differs between
-    releases (libatspi 2.52 calls a push button "button")."""
-    return obj.get_role().value_nick.replace("-", " ")
+    """The role as the steps name it ("push button", "check box"), the same
+    on every release of AT-SPI."""
+    name = obj.get_role().value_nick.replace("-", " ")
+    return RENAMED_ROLES.get(name, name)
 
 
 class Node:
