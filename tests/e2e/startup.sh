@@ -3,15 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Start-up and the two ways to end: the main window comes up alone, in its
-# place and size, on navy; "Konec" says goodbye in a box and ends the program
-# once the box is answered, by OK, Esc or its close box; the close request of
-# a window frame ends it at once, without the box. Both ends have exit status 0. Started from a
-# terminal without any locale set, or with a Czech one that may not be
-# installed, the game writes nothing to it.
+# place and size, on navy, with neither game's panel shown; "Konec" says
+# goodbye in a box, which has the focus on its OK, and ends the program once
+# the box is answered, by OK, Esc or its close box; the close request of a
+# window frame ends it at once, without the box. Both ends have exit status 0.
+# Started from a terminal without any locale set, or with a Czech one that may
+# not be installed, the game writes nothing to it, whether or not a session
+# bus with a screen reader's accessibility bus runs.
 source "$(dirname "$0")/lib.sh"
 unset LANG LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC
 
 start_x
+# The panels and the focus as a screen reader finds them; the last start,
+# by the close request, runs without any bus.
+start_accessibility_bus
 
 log "start-up"
 start_game
@@ -21,6 +26,11 @@ window_geometry "$MAIN_WIN"
 wait_main_painted
 [ "$(main_pixel "$SHOT" 300 150)" = "0 0 128" ] || fail "client 300,150 is $(main_pixel "$SHOT" 300 150), not navy"
 [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) visible windows at start-up, expected the main window alone"
+out=$(a11y query "$A_MAIN" "$A_ONEINTEN" "$A_LUCKY10" 2>&1) || fail "cannot read the main window: $out"
+{ read -r main; read -r oneinten; read -r lucky10; } <<<"$out"
+has_state "$main" showing || fail "'$A_MAIN' is not showing at start-up: ${main#*$'\t'}"
+! has_state "$oneinten" showing || fail "'$A_ONEINTEN' shows at start-up, expected neither game's panel"
+! has_state "$lucky10" showing || fail "'$A_LUCKY10' shows at start-up, expected neither game's panel"
 
 # The farewell box answered by Enter on its OK, by Esc or by the close
 # request of its frame: each ends the game.
@@ -36,7 +46,9 @@ for answer in Return Escape close; do
     wait_window '^Konec hry$'
     box=$WIN
     game_running || fail "the game ended before the farewell box was answered"
-    wait_until "focus on the farewell box" has_focus "$box"
+    # The box is the active window, and its OK has the focus.
+    expect "Konec hry" active
+    expect "Konec hry > push button:OK" focused
     if [ "$answer" = close ]; then
         close_window "$box"
     else
@@ -46,8 +58,10 @@ for answer in Return Escape close; do
     [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after Konec and $answer, expected 0"
 done
 
-log "the close request of the frame: the end at once, no box"
+log "the close request of the frame: the end at once, no box; no bus"
 unset LANG
+stop_accessibility_bus || fail "the accessibility bus did not end"
+unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 start_game
 close_window "$MAIN_WIN"
 pid=$GAME_PID
