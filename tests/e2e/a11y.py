@@ -19,6 +19,7 @@ where one control is meant: a check must say which control it means.
 
     a11y.py wait SELECTOR CONDITION...   until all conditions hold
     a11y.py query SELECTOR...            one line each (see query)
+    a11y.py listen                       the names heard changing (see listen)
 
 Conditions: a state ("focused", "showing", "enabled", "checked", ...) or,
 with a leading "!", its absence; "name=TEXT" for the exact name, "name~RE"
@@ -297,6 +298,29 @@ def read_lines(selectors):
     return lines
 
 
+def listen():
+    """What a screen reader hears of names that change, as it runs: for each
+    such event of any program on the bus a line "PID<tab>SELECTOR<tab>NAME",
+    the program's process id, a selector for the object (path_of) and the
+    name the event tells. The first line, "listening", comes once the
+    registry lists the listener; a program started after it is told of it
+    at its start. Runs until it is ended."""
+
+    def heard(event):
+        try:
+            name = event.any_data if isinstance(event.any_data, str) else event.source.get_name()
+            pid = event.source.get_application().get_process_id()
+            print(f"{pid}\t{path_of(event.source)}\t{name}", flush=True)
+        except GLib.Error as error:
+            print(f"?\t?\tunreadable event: {error}", flush=True)
+
+    listener = Atspi.EventListener.new(heard)
+    listener.register("object:property-change:accessible-name")
+    print("listening", flush=True)
+    Atspi.event_main()
+    return 0
+
+
 def main(argv):
     command, args = (argv[1], argv[2:]) if len(argv) > 1 else ("", [])
     try:
@@ -304,6 +328,8 @@ def main(argv):
             return wait(args[0], args[1:])
         if command == "query" and args:
             return query(args)
+        if command == "listen" and not args:
+            return listen()
     except (Missing, GLib.Error) as error:
         print(error, file=sys.stderr)
         return 1

@@ -56,6 +56,8 @@ GAME_STATUS=
 MAIN_WIN=
 WIN=
 SHOT=
+# Programs of the test's own that run beside the game, ended with it.
+HELPER_PIDS=()
 
 E2E_START_MS=$((${EPOCHREALTIME//[.,]/} / 1000))
 log() { printf '[%s %6.2fs] %s\n' "$E2E_NAME" "$(($(now_ms) - E2E_START_MS))e-3" "$*"; }
@@ -73,7 +75,11 @@ fail()
 
 cleanup()
 {
-    local status=$?
+    local status=$? pid
+    for pid in "${HELPER_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     if [ -n "$GAME_PID" ]; then
         kill "$GAME_PID" 2>/dev/null || true
         wait "$GAME_PID" 2>/dev/null || true
