@@ -106,6 +106,8 @@ private slots:
     void controlsReadWithRoleAndName_data();
     void controlsReadWithRoleAndName();
     void prizeTablePictureReadsThePayouts();
+    void prizeTableIsWalkedByTheArrowKeys_data();
+    void prizeTableIsWalkedByTheArrowKeys();
     void digitsAreNotLabelledByTheirBoxAgain();
     void smallWindowsReadAsDialogs();
     void statesFollowTheControls();
@@ -138,7 +140,8 @@ void AccessibilityTest::controlsReadWithRoleAndName_data()
     QTest::newRow("sceptical") << "Image2" << graphic << QStringLiteral("skeptický obličej");
     QTest::newRow("crying") << "Image6" << graphic << QStringLiteral("plačící obličej");
     QTest::newRow("thumbs up") << "Image8" << graphic << QStringLiteral("palec nahoru");
-    QTest::newRow("prize table") << "Form3/Image1" << graphic << QStringLiteral("tabulka výher Šťastných 10");
+    QTest::newRow("prize table") << "Form3/Image1" << int(QAccessible::Table)
+                                 << QStringLiteral("tabulka výher Šťastných 10");
     QTest::newRow("source picture") << "Form4/Image1" << graphic << QStringLiteral("ukázka zdrojového textu hry");
     QTest::newRow("stake") << "CSpinEdit1" << int(QAccessible::SpinBox) << QStringLiteral("sázka");
     QTest::newRow("draw, without its &") << "Button8" << int(QAccessible::Button) << QStringLiteral("Losuj");
@@ -212,22 +215,129 @@ void AccessibilityTest::digitsAreNotLabelledByTheirBoxAgain()
 
 void AccessibilityTest::prizeTablePictureReadsThePayouts()
 {
-    // The table is only a picture; its description reads it column by column,
-    // with the multipliers of the prize table.
-    const QString description = Accessible(Form3->Image1)->text(QAccessible::Description);
-    for (int ticked = 1; ticked <= 10; ++ticked) {
-        const QString head = QStringLiteral("vybráno %1: ").arg(ticked);
-        const int start = description.indexOf(head);
-        QVERIFY2(start >= 0, qPrintable(head));
-        const QString column = description.mid(start).section(QLatin1Char('.'), 0, 0);
-        for (int hits = 0; hits <= 10; ++hits) {
+    // The picture reads as the table it shows: columns by ticked numbers and
+    // rows by hits, both from 10 down as on the picture, each cell with the
+    // multiplier of the prize table or "bez výhry", and its two headers.
+    QAccessibleInterface *iface = Accessible(Form3->Image1);
+    QAccessibleTableInterface *table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 10);
+    QCOMPARE(table->rowCount(), 11);
+    for (int row = 0; row < 11; ++row) {
+        const int hits = 10 - row;
+        QCOMPARE(table->rowDescription(row), QStringLiteral("uhodnuto %1").arg(hits));
+        for (int column = 0; column < 10; ++column) {
+            const int ticked = 10 - column;
+            QCOMPARE(table->columnDescription(column), QStringLiteral("vybráno %1").arg(ticked));
+            QAccessibleInterface *cell = table->cellAt(row, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->parent()->object(), Form3->Image1);
+            QCOMPARE(iface->child(iface->indexOfChild(cell)), cell);
             const int amount = PrizeTable::Multiplier(hits, ticked);
-            const QString entry = QStringLiteral("uhodnuto %1 – ").arg(hits);
-            QVERIFY2(column.contains(entry) == (amount > 0), qPrintable(column));
-            if (amount > 0)
-                QVERIFY2(column.contains(entry + QStringLiteral("%1krát").arg(amount)), qPrintable(column));
+            QCOMPARE(cell->text(QAccessible::Name),
+                     amount > 0 ? QStringLiteral("%1krát").arg(amount) : QStringLiteral("bez výhry"));
+            QAccessibleTableCellInterface *place = cell->tableCellInterface();
+            QVERIFY(place);
+            QCOMPARE(place->rowIndex(), row);
+            QCOMPARE(place->columnIndex(), column);
+            QCOMPARE(place->table()->object(), Form3->Image1);
+            const QList<QAccessibleInterface *> columnHeaders = place->columnHeaderCells();
+            const QList<QAccessibleInterface *> rowHeaders = place->rowHeaderCells();
+            QCOMPARE(columnHeaders.size(), 1);
+            QCOMPARE(rowHeaders.size(), 1);
+            QCOMPARE(columnHeaders.first()->role(), QAccessible::ColumnHeader);
+            QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("vybráno %1").arg(ticked));
+            QCOMPARE(rowHeaders.first()->role(), QAccessible::RowHeader);
+            QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("uhodnuto %1").arg(hits));
         }
     }
+    QVERIFY(!table->cellAt(11, 0));
+    QVERIFY(!table->cellAt(0, 10));
+
+    // Each cell lies where the picture shows it.
+    Form1->SpeedButton1Click();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    const QPoint origin = Form3->Image1->mapToGlobal(QPoint(0, 0));
+    for (int hits : {10, 5, 0}) {
+        for (int ticked : {10, 4, 1}) {
+            const QRect place(QPoint(PrizeTable::kColumns[ticked][0], PrizeTable::kRows[hits][0]),
+                              QPoint(PrizeTable::kColumns[ticked][1], PrizeTable::kRows[hits][1]));
+            QAccessibleInterface *cell = table->cellAt(10 - hits, 10 - ticked);
+            QCOMPARE(cell->rect(), place.translated(origin));
+            QCOMPARE(iface->childAt(origin.x() + place.center().x(), origin.y() + place.center().y()), cell);
+        }
+    }
+}
+
+void AccessibilityTest::prizeTableIsWalkedByTheArrowKeys_data()
+{
+    // Keys pressed from the table's first cell, top left, and the cell then
+    // current as hits and ticked numbers, with what it pays.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("ticked");
+    QTest::addColumn<QString>("name");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("first cell") << QList<int>{} << none << 10 << 10 << QStringLiteral("200000krát");
+    QTest::newRow("down") << QList<int>{Qt::Key_Down} << none << 9 << 10 << QStringLiteral("10000krát");
+    QTest::newRow("right") << QList<int>{Qt::Key_Right} << none << 10 << 9 << QStringLiteral("bez výhry");
+    QTest::newRow("down, right") << QList<int>{Qt::Key_Down, Qt::Key_Right} << none << 9 << 9
+                                 << QStringLiteral("50000krát");
+    QTest::newRow("up and left stop at the edge") << QList<int>{Qt::Key_Up, Qt::Key_Left} << none << 10 << 10
+                                                  << QStringLiteral("200000krát");
+    QTest::newRow("end of the row") << QList<int>{Qt::Key_End} << none << 10 << 1 << QStringLiteral("bez výhry");
+    QTest::newRow("last cell") << QList<int>{Qt::Key_End} << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 1
+                               << QStringLiteral("bez výhry");
+    QTest::newRow("five down, six right")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+                      Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
+        << none << 5 << 4 << QStringLiteral("bez výhry");
+    QTest::newRow("six down, six right, home")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                      Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                      Qt::Key_Home}
+        << none << 4 << 10 << QStringLiteral("bez výhry");
+    QTest::newRow("bottom row, then ten down")
+        << QList<int>(20, Qt::Key_Down) << none << 0 << 10 << QStringLiteral("1krát");
+}
+
+void AccessibilityTest::prizeTableIsWalkedByTheArrowKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, hits);
+    QFETCH(int, ticked);
+    QFETCH(QString, name);
+
+    // The window opens with the focus on the table, on its first cell; the
+    // keys move the focused cell, which a screen reader reads (e2e_orca
+    // listens to what it says).
+    Form1->SpeedButton1Click();
+    Form3->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form3->Image1));
+    QAccessibleInterface *iface = Accessible(Form3->Image1);
+    QCOMPARE(iface->focusChild(), iface->tableInterface()->cellAt(0, 0));
+    QVERIFY(iface->tableInterface()->cellAt(0, 0)->state().focused);
+
+    for (int key : keys)
+        QTest::keyClick(Form3->Image1, Qt::Key(key), modifiers);
+
+    QAccessibleInterface *cell = iface->focusChild();
+    QVERIFY(cell);
+    QCOMPARE(cell, iface->tableInterface()->cellAt(10 - hits, 10 - ticked));
+    QCOMPARE(cell->text(QAccessible::Name), name);
+    QVERIFY(cell->state().focused);
+    QCOMPARE(cell->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
+             QStringLiteral("uhodnuto %1").arg(hits));
+    QCOMPARE(cell->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
+             QStringLiteral("vybráno %1").arg(ticked));
+    for (QAccessibleInterface *other : {iface->tableInterface()->cellAt(0, 0), iface->tableInterface()->cellAt(10, 9)})
+        QCOMPARE(bool(other->state().focused), other == cell);
+    Form3->close();
 }
 
 void AccessibilityTest::statesFollowTheControls()

@@ -4,11 +4,13 @@
 #include "toolkit/accessiblewidgets.h"
 
 #include "toolkit/accessiblegrid.h"
+#include "toolkit/accessiblepicturetable.h"
 #include "toolkit/announcer.h"
 #include "toolkit/form.h"
 #include "toolkit/groupbox.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/picturetable.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/stringgrid.h"
 
@@ -154,6 +156,9 @@ QAccessibleInterface *ToolkitAccessibleInterface(const QString &className, QObje
     if (className == QLatin1String("TLabel"))
         if (auto *label = qobject_cast<TLabel *>(object))
             return new AccessibleLabel(label);
+    if (className == QLatin1String("TPictureTable"))
+        if (auto *table = qobject_cast<TPictureTable *>(object))
+            return new AccessiblePictureTable(table);
     if (className == QLatin1String("TImage"))
         if (auto *box = qobject_cast<TImage *>(object))
             return new AccessiblePicture(box);

@@ -264,6 +264,20 @@ QRect PrizeTableCellRect(int hits, int ticked)
                  QPoint(kColumnX[ticked][1], kRowY[hits][1]));
 }
 
+QRect PrizeTableColumnHeaderRect(int ticked)
+{
+    if (ticked < 1 || ticked > kMaxTicked)
+        return {};
+    return QRect(QPoint(kColumnX[ticked][0], kHeaderRowTop), QPoint(kColumnX[ticked][1], kHeaderRowBottom));
+}
+
+QRect PrizeTableRowHeaderRect(int hits)
+{
+    if (hits < 0 || hits > kMaxTicked)
+        return {};
+    return QRect(QPoint(kHeaderColumnLeft, kRowY[hits][0]), QPoint(kHeaderColumnRight, kRowY[hits][1]));
+}
+
 QImage DrawPrizeTablePicture(qreal devicePixelRatio)
 {
     // Drawn in device pixels, so that every place lands on a whole one; the

@@ -23,3 +23,8 @@ QImage DrawPrizeTablePicture(qreal devicePixelRatio = 1.0);
 // The pixels of one cell, edges inclusive; hits 0..10, ticked 1..10. An empty
 // rectangle outside that range.
 QRect PrizeTableCellRect(int hits, int ticked);
+
+// The pixels of the header over the column of `ticked` numbers, and of the
+// header beside the row of `hits`; empty outside the table.
+QRect PrizeTableColumnHeaderRect(int ticked);
+QRect PrizeTableRowHeaderRect(int hits);

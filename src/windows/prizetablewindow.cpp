@@ -8,27 +8,32 @@
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/picturetable.h"
 #include "windows/prizetablepicture.h"
 
 TForm3 *Form3 = nullptr;
 
 namespace {
 
-// "vybráno 3: uhodnuto 3 – 16krát, uhodnuto 2 – 2krát. vybráno 4: ..."
-QString PrizeTableText()
+// The payout table as a screen reader walks it, in the picture's order:
+// columns by ticked numbers and rows by hits, both from 10 down. A cell says
+// what it pays in stakes, "16krát", or "bez výhry"; its headers say
+// "vybráno 4" and "uhodnuto 3".
+PictureTableCells PrizeTableCells()
 {
-    QStringList columns;
-    for (int ticked = 1; ticked <= kMaxTicked; ++ticked) {
-        QStringList pays;
-        for (int hits = ticked; hits >= 0; --hits) {
+    PictureTableCells table;
+    for (int ticked = kMaxTicked; ticked >= 1; --ticked)
+        table.columnHeaders << PictureCell{QStringLiteral("vybráno %1").arg(ticked), PrizeTableColumnHeaderRect(ticked)};
+    for (int hits = kMaxTicked; hits >= 0; --hits) {
+        table.rowHeaders << PictureCell{QStringLiteral("uhodnuto %1").arg(hits), PrizeTableRowHeaderRect(hits)};
+        for (int ticked = kMaxTicked; ticked >= 1; --ticked) {
             const int multiplier = Lucky10Multiplier(hits, ticked);
-            if (multiplier > 0)
-                pays << QStringLiteral("uhodnuto %1 – %2krát").arg(hits).arg(multiplier);
+            table.cells << PictureCell{multiplier > 0 ? QStringLiteral("%1krát").arg(multiplier)
+                                                      : QStringLiteral("bez výhry"),
+                                       PrizeTableCellRect(hits, ticked)};
         }
-        columns << QStringLiteral("vybráno %1: %2").arg(ticked).arg(pays.join(QStringLiteral(", ")));
     }
-    return QStringLiteral("Násobek sázky podle počtu vybraných a uhodnutých čísel. ")
-           + columns.join(QStringLiteral(". ")) + QLatin1Char('.');
+    return table;
 }
 
 } // namespace
@@ -40,13 +45,15 @@ TForm3::TForm3()
     setBackground(clBtnFace());
     setFont(WindowFont());
     // The picture is a little larger than its box; the box shows its top-left part.
-    Image1 = new TImage(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture);
+    Image1 = new TPictureTable(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture,
+                               PrizeTableCells());
     Image1->hide();
     Label1 = new TLabel(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(),
                        clWindowText());
-    // The picture reads as the table it shows.
+    // The picture reads as the table it shows, walked by the arrow keys.
     Image1->setAccessibleName(QStringLiteral("tabulka výher Šťastných 10"));
-    Image1->setAccessibleDescription(PrizeTableText());
+    Image1->setAccessibleDescription(
+        QStringLiteral("násobek sázky podle počtu vybraných čísel ve sloupcích a uhodnutých v řádcích"));
     Label1->setAccessibleName(QStringLiteral("1 : 10 vyplácí 9krát sázku"));
     connect(Image1, &TImage::clicked, this, &TForm3::Image1Click);
     connect(this, &TForm::clicked, this, &TForm3::FormClick);

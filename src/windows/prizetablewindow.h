@@ -4,9 +4,9 @@
 #pragma once
 
 #include "toolkit/form.h"
+#include "toolkit/picturetable.h"
 
 class TLabel;
-class TImage;
 
 // The prize table: the line "1:10 > 9x" for "1 : 10" or the picture of the
 // Lucky-10 payout table. Modeless; a click into it, beside the line, hides it.
@@ -16,7 +16,7 @@ class TForm3 : public TForm
 public:
     TForm3();
 
-    TImage *Image1;
+    TPictureTable *Image1;
     TLabel *Label1;
 
     void Image1Click();
