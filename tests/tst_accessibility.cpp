@@ -10,6 +10,7 @@
 #include "toolkit/colors.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -196,6 +197,29 @@ void AccessibilityTest::smallWindowsReadAsDialogs()
         QCOMPARE(iface->role(), QAccessible::Dialog);
         QCOMPARE(iface->text(QAccessible::Name), window->windowTitle());
     }
+
+    // The game-information window opens without a focus and with no
+    // sentence: its description reads its lines from the top, each caption
+    // with the address the window shows beside it.
+    Form1->SpeedButton4Click();
+    QStringList lines;
+    for (const QString &caption : {QStringLiteral("info:"), QStringLiteral("statistika:"), QStringLiteral("pravidla:"),
+                                   QStringLiteral("výsledky:")}) {
+        QLabel *label = nullptr;
+        for (QLabel *candidate : Form2->findChildren<QLabel *>())
+            if (candidate->text() == caption)
+                label = candidate;
+        QVERIFY2(label, qPrintable(caption));
+        // The address is the text to the caption's right on its line.
+        QLabel *address = nullptr;
+        for (QLabel *candidate : Form2->findChildren<QLabel *>())
+            if (candidate != label && candidate->y() == label->y() && candidate->x() > label->x())
+                address = candidate;
+        QVERIFY2(address, qPrintable(caption));
+        QVERIFY(address->text().startsWith(QLatin1String("https://")));
+        lines << caption + QLatin1Char(' ') + address->text();
+    }
+    QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines.join(QStringLiteral("; ")));
 }
 
 void AccessibilityTest::digitsAreNotLabelledByTheirBoxAgain()
@@ -217,7 +241,8 @@ void AccessibilityTest::prizeTablePictureReadsThePayouts()
 {
     // The picture reads as the table it shows: columns by ticked numbers and
     // rows by hits, both from 10 down as on the picture, each cell with the
-    // multiplier of the prize table or "bez výhry", and its two headers.
+    // multiplier of the prize table or "bez výhry" after its hits and
+    // ticked numbers, and its two headers.
     QAccessibleInterface *iface = Accessible(Form3->Image1);
     QAccessibleTableInterface *table = iface->tableInterface();
     QVERIFY(table);
@@ -236,7 +261,8 @@ void AccessibilityTest::prizeTablePictureReadsThePayouts()
             QCOMPARE(iface->child(iface->indexOfChild(cell)), cell);
             const int amount = PrizeTable::Multiplier(hits, ticked);
             QCOMPARE(cell->text(QAccessible::Name),
-                     amount > 0 ? QStringLiteral("%1krát").arg(amount) : QStringLiteral("bez výhry"));
+                     QStringLiteral("uhodnuto %1 z %2: ").arg(hits).arg(ticked)
+                         + (amount > 0 ? QStringLiteral("%1krát").arg(amount) : QStringLiteral("bez výhry")));
             QAccessibleTableCellInterface *place = cell->tableCellInterface();
             QVERIFY(place);
             QCOMPARE(place->rowIndex(), row);
@@ -329,7 +355,7 @@ void AccessibilityTest::prizeTableIsWalkedByTheArrowKeys()
     QAccessibleInterface *cell = iface->focusChild();
     QVERIFY(cell);
     QCOMPARE(cell, iface->tableInterface()->cellAt(10 - hits, 10 - ticked));
-    QCOMPARE(cell->text(QAccessible::Name), name);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("uhodnuto %1 z %2: %3").arg(hits).arg(ticked).arg(name));
     QVERIFY(cell->state().focused);
     QCOMPARE(cell->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
              QStringLiteral("uhodnuto %1").arg(hits));

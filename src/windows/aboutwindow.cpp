@@ -46,6 +46,16 @@ TForm4::TForm4()
     Label12 = new TLabel(QStringLiteral("Label12"), this, {352, 32}, QStringLiteral("29.7.05"), window, text);
 
     Image1->setAccessibleName(QStringLiteral("ukázka zdrojového textu hry"));
+    // A screen reader reads the sentences of a window that opens without a
+    // focus, not its texts of one or two words: the author, the contacts
+    // and the date read with what they are, the captions beside them say
+    // nothing of their own, so that reading line by line says each once.
+    for (TLabel *caption : {Label4, Label6})
+        caption->setAccessibleNameFunction([] { return QString(); });
+    Label5->setAccessibleName(QStringLiteral("autor: ") + Label5->caption());
+    Label7->setAccessibleName(QStringLiteral("kontakt: e-mail ") + Label7->caption());
+    Label8->setAccessibleName(QStringLiteral("kontakt ") + Label8->caption());
+    Label12->setAccessibleName(QStringLiteral("verze z ") + Label12->caption());
     connect(this, &TForm::clicked, this, &TForm4::FormClick);
     FormCreate();
 }

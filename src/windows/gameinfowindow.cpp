@@ -9,6 +9,10 @@
 #include "toolkit/label.h"
 #include "toolkit/surfaceclicks.h"
 
+#include <QStringList>
+
+#include <utility>
+
 TForm2 *Form2 = nullptr;
 
 namespace {
@@ -56,6 +60,15 @@ TForm2::TForm2()
     Label1 = Caption(QStringLiteral("Label1"), GroupBox1, 68, QStringLiteral("výsledky:"));
     Label2 = Address(QStringLiteral("Label2"), GroupBox1, 68, QStringLiteral("https://www.example.org/stastnych10/vysledky/"));
 
+    // A screen reader reads of a window that opens without a focus its
+    // sentences or else its description, not its short texts; the
+    // description reads the four lines from the top, each caption with its
+    // address.
+    QStringList lines;
+    for (const auto &[caption, address] : {std::pair{Label10, Label12}, std::pair{Label9, Label11},
+                                           std::pair{Label13, Label14}, std::pair{Label1, Label2}})
+        lines << caption->caption() + QLatin1Char(' ') + address->caption();
+    setAccessibleDescription(lines.join(QStringLiteral("; ")));
     connect(this, &TForm::clicked, this, &TForm2::FormClick);
     connect(new SurfaceClicks(GroupBox1), &SurfaceClicks::clicked, this, &TForm2::GroupBox1Click);
 }

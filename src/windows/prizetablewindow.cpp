@@ -17,8 +17,10 @@ namespace {
 
 // The payout table as a screen reader walks it, in the picture's order:
 // columns by ticked numbers and rows by hits, both from 10 down. A cell says
-// what it pays in stakes, "16krát", or "bez výhry"; its headers say
-// "vybráno 4" and "uhodnuto 3".
+// what it is and what it pays in stakes, "uhodnuto 3 z 4: 8krát" or
+// "uhodnuto 3 z 9: bez výhry", as a round's result says its hits: Orca 43
+// and 48 read a whole row on Up and Down, cell by cell without the headers.
+// Its headers say "vybráno 4" and "uhodnuto 3".
 PictureTableCells PrizeTableCells()
 {
     PictureTableCells table;
@@ -28,8 +30,9 @@ PictureTableCells PrizeTableCells()
         table.rowHeaders << PictureCell{QStringLiteral("uhodnuto %1").arg(hits), PrizeTableRowHeaderRect(hits)};
         for (int ticked = kMaxTicked; ticked >= 1; --ticked) {
             const int multiplier = Lucky10Multiplier(hits, ticked);
-            table.cells << PictureCell{multiplier > 0 ? QStringLiteral("%1krát").arg(multiplier)
-                                                      : QStringLiteral("bez výhry"),
+            const QString pays =
+                multiplier > 0 ? QStringLiteral("%1krát").arg(multiplier) : QStringLiteral("bez výhry");
+            table.cells << PictureCell{QStringLiteral("uhodnuto %1 z %2: %3").arg(hits).arg(ticked).arg(pays),
                                        PrizeTableCellRect(hits, ticked)};
         }
     }

@@ -244,8 +244,9 @@ Xcursor.size:	16
 }
 
 # Starts openbox on the X server with a configuration of our own, so that no
-# user's settings count: new windows get the focus, a click gives it, no key
-# or mouse binding of its own. Waits until it manages windows.
+# user's settings count: new windows get the focus, a click gives it, and of
+# its key and mouse bindings only the one every desktop has, Alt+F4 closing
+# the active window. Waits until it manages windows.
 start_openbox()
 {
     command -v openbox >/dev/null || fail "openbox is missing (make deps)"
@@ -257,7 +258,7 @@ start_openbox()
   <placement><policy>Smart</policy></placement>
   <theme><name>Clearlooks</name><titleLayout>NLIMC</titleLayout></theme>
   <desktops><number>1</number></desktops>
-  <keyboard></keyboard>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
   <mouse></mouse>
 </openbox_config>
 EOF

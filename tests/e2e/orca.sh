@@ -260,6 +260,13 @@ for n in 1 2 3 4 5; do
     key_says Tab "^$n check box"
     key_says space "vybraných čísel: $n\\b"
     expect_once "$MARK" "the count of $n ticked numbers" "vybraných čísel: $n\\b"
+    # The box's new state is said first, and the count after it, queued.
+    first_of() { spoken_since "$MARK" | grep -n -m1 -E -- "$1" | cut -d: -f1; }
+    checked_at=$(first_of '^(checked|zaškrtnuto)\b')
+    [ -n "$checked_at" ] && [ "$checked_at" -lt "$(first_of "vybraných čísel: $n\\b")" ] || {
+        spoken_since "$MARK" | sed 's/^/    /'
+        fail "the box $n's new state is not said before the count"
+    }
 done
 
 key_says alt+l 'uhodnuto'
@@ -287,6 +294,78 @@ wait_until "the end of the pause" not_busy
 # The balance and the last result again, on demand.
 key_says alt+k "konto $balance \\\$"
 expect_once "$MARK" "the balance and the last result again" "konto $balance \\\$" "uhodnuto ${#hits[@]} z 5\\b"
+
+# --- the small windows --------------------------------------------------------
+
+# alt_f4_closes TITLE_RE: the desktop's close shortcut hides the window, and
+# the game's main window is active again.
+alt_f4_closes()
+{
+    xdotool key alt+F4
+    wait_window_gone "$1"
+    main_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$((MAIN_WIN))" ]; }
+    wait_until "the main window active again" main_active
+}
+
+# The prize table of "Šťastných 10": the focus lands on the table, 10 ticked
+# and 10 hit its current cell, and the arrows walk it. Orca reads the whole
+# row on Up and Down, the cell alone on Left and Right; each cell says its
+# hits, ticked numbers and what it pays, as the prize table has it.
+key_says alt+t 'tabulka výher Šťastných 10'
+log "the prize table, as Orca read it on opening:"
+spoken_since "$MARK" | sed 's/^/    /'
+# cell_says KEY HITS TICKED PAYS: the key makes Orca read that cell, once.
+cell_says()
+{
+    key_says "$1" "uhodnuto $2 z $3: $4\\b"
+    expect_once "$MARK" "the cell of $3 ticked and $2 hit after $1" "uhodnuto $2 z $3: $4\\b"
+    log "$1: $(spoken_since "$MARK" | tr '\n' ' ')"
+}
+cell_says Down 9 10 10000krát
+cell_says Up 10 10 200000krát
+cell_says Down 9 10 10000krát
+cell_says Right 9 9 50000krát
+cell_says Down 8 9 2000krát
+cell_says Down 7 9 200krát
+cell_says Down 6 9 20krát
+cell_says Down 5 9 3krát
+cell_says Down 4 9 'bez výhry'
+cell_says Right 4 8 1krát
+cell_says Right 4 7 2krát
+cell_says End 4 1 'bez výhry'
+alt_f4_closes '^tabulka výher$'
+log "Alt+F4 closed the prize table"
+
+# Where to read about the game: the addresses as text, every one the window
+# shows.
+MARK=$(spoken_lines)
+xdotool key alt+o
+wait_window '^o hře$'
+mapfile -t info < <("$PYTHON" "$SCREEN" texts 'o hře')
+[ "${#info[@]}" -ge 8 ] || fail "the game-information window shows ${#info[@]} texts, not its four captions and addresses"
+for text in "${info[@]}"; do
+    wait_until "Orca reading \"$text\"" spoken_match "$MARK" "$(sed 's/[.[\*^$/?+(){}|]/\\&/g' <<<"$text")"
+done
+log "the game-information window, as Orca read it:"
+spoken_since "$MARK" | sed 's/^/    /'
+alt_f4_closes '^o hře$'
+log "Alt+F4 closed the game-information window"
+
+# The about box, by Enter (techinfo is the default button): its texts as the
+# window writes them, the author and the contacts read with what they are.
+# Orca may break a line where it sees the end of a sentence ("v.").
+MARK=$(spoken_lines)
+xdotool key Return
+wait_window '^techinfo$'
+about_says() { spoken_since "$MARK" | tr '\n' ' ' | grep -Eq -- "$1"; }
+for text in 'Kulomat v\. +0\.7' 'Délka zdrojového textu je 2600 řádků, kdybych uměl lépe programovat délka by byla poloviční :-\)' \
+    'autor: [^ ]' 'kontakt: e-mail [^ ]+@example\.com' 'kontakt ICQ: [0-9]+' 'verze z 29\.7\.05'; do
+    wait_until "Orca reading /$text/" about_says "$text"
+done
+log "the about box, as Orca read it:"
+spoken_since "$MARK" | sed 's/^/    /'
+alt_f4_closes '^techinfo$'
+log "Alt+F4 closed the about box"
 
 close_window "$MAIN_WIN"
 wait_game_exit

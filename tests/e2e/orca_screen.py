@@ -14,7 +14,12 @@ checks what was spoken against.
   paid=20            what the last Lucky-10 round paid, while it is shown
   strip=5 17 ...     the twenty slots of the strip, "#" for an empty one
 
-A value the window does not show yet is left out. Exits with 1 when the game
+A value the window does not show yet is left out.
+
+    orca_screen.py texts TITLE
+
+prints the names of the texts that the game's window named TITLE shows, one
+a line, in the order of its tree. Exits with 1 when the game, or that window,
 is not on the bus."""
 
 import re
@@ -62,9 +67,28 @@ def walk(node, found):
             walk(child, found)
 
 
+def texts(node, found):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        if child.getRole() == pyatspi.ROLE_LABEL and child.name:
+            found.append(child.name)
+        texts(child, found)
+
+
 def main():
     app = game()
     if app is None:
+        return 1
+    if sys.argv[1:2] == ["texts"]:
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is not None and window.name == sys.argv[2]:
+                found = []
+                texts(window, found)
+                print("\n".join(found))
+                return 0
         return 1
     found = {}
     walk(app, found)
