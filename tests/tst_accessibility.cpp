@@ -198,11 +198,11 @@ void AccessibilityTest::smallWindowsReadAsDialogs()
         QCOMPARE(iface->text(QAccessible::Name), window->windowTitle());
     }
 
-    // The game-information window opens without a focus and with no
-    // sentence: its description reads its lines from the top, each caption
-    // with the address the window shows beside it.
+    // The game-information window opens without a focus: each line reads
+    // as one text of three words or more, which a screen reader reads then,
+    // its caption with the address the window shows beside it, and the
+    // caption says nothing of its own.
     Form1->SpeedButton4Click();
-    QStringList lines;
     for (const QString &caption : {QStringLiteral("info:"), QStringLiteral("statistika:"), QStringLiteral("pravidla:"),
                                    QStringLiteral("výsledky:")}) {
         QLabel *label = nullptr;
@@ -217,9 +217,10 @@ void AccessibilityTest::smallWindowsReadAsDialogs()
                 address = candidate;
         QVERIFY2(address, qPrintable(caption));
         QVERIFY(address->text().startsWith(QLatin1String("https://")));
-        lines << caption + QLatin1Char(' ') + address->text();
+        QCOMPARE(NameOf(address), caption + QStringLiteral(" adresa ") + address->text());
+        QCOMPARE(NameOf(label), QString());
+        QVERIFY(Accessible(address)->relations(QAccessible::Label).isEmpty());
     }
-    QCOMPARE(Accessible(Form2)->text(QAccessible::Description), lines.join(QStringLiteral("; ")));
 }
 
 void AccessibilityTest::digitsAreNotLabelledByTheirBoxAgain()

@@ -33,6 +33,19 @@ public:
             return QAccessibleWidget::text(t);
         return static_cast<TLabel *>(widget())->accessibleText();
     }
+
+    // A text is not a control that the caption of its group box labels, as
+    // Qt would have it: a screen reader reads a window's texts as they stand
+    // only where they are labels of nothing and labelled by nothing.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> kept;
+        const QList<QPair<QAccessibleInterface *, QAccessible::Relation>> all = QAccessibleWidget::relations(match);
+        for (const auto &relation : all)
+            if (!(relation.second & QAccessible::Label) || relation.first->object() != widget()->parent())
+                kept << relation;
+        return kept;
+    }
 };
 
 // A picture box reads as a graphic of the size it shows.

@@ -9,7 +9,6 @@
 #include "toolkit/label.h"
 #include "toolkit/surfaceclicks.h"
 
-#include <QStringList>
 
 #include <utility>
 
@@ -60,15 +59,15 @@ TForm2::TForm2()
     Label1 = Caption(QStringLiteral("Label1"), GroupBox1, 68, QStringLiteral("výsledky:"));
     Label2 = Address(QStringLiteral("Label2"), GroupBox1, 68, QStringLiteral("https://www.example.org/stastnych10/vysledky/"));
 
-    // A screen reader reads of a window that opens without a focus its
-    // sentences or else its description, not its short texts; the
-    // description reads the four lines from the top, each caption with its
-    // address.
-    QStringList lines;
+    // A screen reader reads of a window that opens without a focus the texts
+    // of three words or more: each line reads as its caption and address
+    // ("info: adresa https://..."), and the captions say nothing of their own,
+    // so that reading line by line says each once.
     for (const auto &[caption, address] : {std::pair{Label10, Label12}, std::pair{Label9, Label11},
-                                           std::pair{Label13, Label14}, std::pair{Label1, Label2}})
-        lines << caption->caption() + QLatin1Char(' ') + address->caption();
-    setAccessibleDescription(lines.join(QStringLiteral("; ")));
+                                           std::pair{Label13, Label14}, std::pair{Label1, Label2}}) {
+        address->setAccessibleName(caption->caption() + QStringLiteral(" adresa ") + address->caption());
+        caption->setAccessibleNameFunction([] { return QString(); });
+    }
     connect(this, &TForm::clicked, this, &TForm2::FormClick);
     connect(new SurfaceClicks(GroupBox1), &SurfaceClicks::clicked, this, &TForm2::GroupBox1Click);
 }

@@ -154,13 +154,29 @@ screen() { "$PYTHON" "$SCREEN" values 2>/dev/null | sed -n "s/^$1=//p"; }
 
 start_orca()
 {
-    # Orca starts only where no other Orca of this user runs.
+    # Orca starts only where no other Orca of this user runs. Another may
+    # start between the look and this one's own: this one then ends, saying
+    # so, and the test waits for its turn again.
     no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
-    E2E_DEADLINE=180 wait_until "another Orca on this machine ending" no_other_orca
-    orca >"$WORK/orca.log" 2>&1 &
-    ORCA_PID=$!
-    orca_on() { kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended: $(cat "$WORK/orca.log")"; spoken_match 0 'Screen reader on'; }
-    wait_until "Orca speaking" orca_on
+    orca_on()
+    {
+        if ! kill -0 "$ORCA_PID" 2>/dev/null; then
+            grep -q 'Another screen reader process is already running' "$WORK/orca.log" && return 0
+            fail "Orca ended: $(cat "$WORK/orca.log")"
+        fi
+        spoken_match 0 'Screen reader on'
+    }
+    local turns_end=$(($(now_ms) + 300000))
+    while :; do
+        E2E_DEADLINE=180 wait_until "another Orca on this machine ending" no_other_orca
+        orca >"$WORK/orca.log" 2>&1 &
+        ORCA_PID=$!
+        wait_until "Orca speaking" orca_on
+        kill -0 "$ORCA_PID" 2>/dev/null && break
+        wait "$ORCA_PID" 2>/dev/null || true
+        [ "$(now_ms)" -lt "$turns_end" ] || fail "another Orca on this machine kept starting first"
+        log "another Orca started first; waiting for it to end"
+    done
     # Orca says it is on before it has asked for the changes of the focus;
     # what changes before that is not told to it.
     local a11y
@@ -297,6 +313,18 @@ expect_once "$MARK" "the balance and the last result again" "konto $balance \\\$
 
 # --- the small windows --------------------------------------------------------
 
+# heard WHAT CHECK...: waits until the check holds; at the deadline shows
+# what was spoken since MARK and fails.
+heard()
+{
+    local what=$1 end=$(($(now_ms) + E2E_DEADLINE * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$end" ] || { log "spoken:"; spoken_since "$MARK" | sed 's/^/    /'; fail "no $what within ${E2E_DEADLINE}s"; }
+        sleep 0.05
+    done
+}
+
 # alt_f4_closes TITLE_RE: the desktop's close shortcut hides the window, and
 # the game's main window is active again.
 alt_f4_closes()
@@ -336,15 +364,18 @@ cell_says End 4 1 'bez výhry'
 alt_f4_closes '^tabulka výher$'
 log "Alt+F4 closed the prize table"
 
-# Where to read about the game: the addresses as text, every one the window
-# shows.
+# Where to read about the game: the addresses as text, each with its
+# caption, as the window shows them.
 MARK=$(spoken_lines)
 xdotool key alt+o
 wait_window '^o hře$'
 mapfile -t info < <("$PYTHON" "$SCREEN" texts 'o hře')
-[ "${#info[@]}" -ge 8 ] || fail "the game-information window shows ${#info[@]} texts, not its four captions and addresses"
+[ "${#info[@]}" -eq 4 ] || fail "the game-information window reads ${#info[@]} texts, not its four lines: ${info[*]}"
+info_says() { spoken_since "$MARK" | tr '\n' ' ' | grep -Fq -- "$1"; }
 for text in "${info[@]}"; do
-    wait_until "Orca reading \"$text\"" spoken_match "$MARK" "$(sed 's/[.[\*^$/?+(){}|]/\\&/g' <<<"$text")"
+    [[ "$text" =~ ^(info|statistika|pravidla|výsledky):\ adresa\ https://[^\ ]+$ ]] ||
+        fail "the game-information window reads \"$text\", not a caption with its address"
+    heard "Orca reading \"$text\"" info_says "$text"
 done
 log "the game-information window, as Orca read it:"
 spoken_since "$MARK" | sed 's/^/    /'
@@ -360,7 +391,7 @@ wait_window '^techinfo$'
 about_says() { spoken_since "$MARK" | tr '\n' ' ' | grep -Eq -- "$1"; }
 for text in 'Kulomat v\. +0\.7' 'Délka zdrojového textu je 2600 řádků, kdybych uměl lépe programovat délka by byla poloviční :-\)' \
     'autor: [^ ]' 'kontakt: e-mail [^ ]+@example\.com' 'kontakt ICQ: [0-9]+' 'verze z 29\.7\.05'; do
-    wait_until "Orca reading /$text/" about_says "$text"
+    heard "Orca reading /$text/" about_says "$text"
 done
 log "the about box, as Orca read it:"
 spoken_since "$MARK" | sed 's/^/    /'
