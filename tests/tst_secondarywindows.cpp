@@ -14,6 +14,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QWindow>
 
 namespace {
 
@@ -89,8 +90,10 @@ QStringList MainWindowState()
     };
     QStringList state{describe(Form1, Form1->isVisible())};
     const QList<QWidget *> controls = Form1->findChildren<QWidget *>();
+    // The small windows belong to the main window but are none of its controls.
     for (QWidget *control : controls)
-        state << describe(control, control->isVisibleTo(Form1));
+        if (!control->isWindow())
+            state << describe(control, control->isVisibleTo(Form1));
     return state;
 }
 
@@ -152,6 +155,38 @@ private slots:
         QVERIFY(!Form4->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QVERIFY(!TApplication::instance()->endRequested());
+    }
+
+    // Each small window belongs to the main window as the window system sees
+    // it: a window of its own whose parent is the main window, and once shown
+    // transient for the main window's native window (WM_TRANSIENT_FOR on X11,
+    // xdg_toplevel.set_parent on Wayland), so that no desktop raises the main
+    // window over it. It carries the program's icon.
+    void smallWindowsBelongToMainWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("prize table") << "Form3";
+        QTest::newRow("game information") << "Form2";
+        QTest::newRow("about") << "Form4";
+    }
+
+    void smallWindowsBelongToMainWindow()
+    {
+        QFETCH(QString, window);
+        TForm *form = FormNamed(window);
+        QVERIFY(form->isWindow());
+        QCOMPARE(form->parentWidget(), Form1);
+        Form1->show();
+        const QImage icon = Form1->windowIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QWindow *transientParent = nullptr;
+        QImage shownIcon;
+        open(form, [&] {
+            transientParent = form->windowHandle()->transientParent();
+            shownIcon = form->windowHandle()->icon().pixmap(32, 32).toImage();
+        });
+        QCOMPARE(transientParent, Form1->windowHandle());
+        QCOMPARE(shownIcon, icon);
     }
 
     void firstShowingPlacesWindow_data()

@@ -9,6 +9,7 @@
 #include "toolkit/application.h"
 #include "toolkit/latescreenreader.h"
 #include "toolkit/utf8locale.h"
+#include "windows/pictures.h"
 #include "version.h"
 
 #include <QFileInfo>
@@ -65,6 +66,8 @@ int RunKulomat(int &argc, char **argv)
     QCoreApplication::setApplicationName(ApplicationTitle());
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.kulomat"));
+    // Every window of the program carries its icon, the message boxes too.
+    QGuiApplication::setWindowIcon(KulomatIcon());
 
     std::unique_ptr<GameWindows> windows;
     try {

@@ -13,13 +13,16 @@ namespace {
 
 std::function<void(const char *name)> beforeBuilding;
 
-template <class Window>
-void Build(std::unique_ptr<Window> &owner, Window *&reference, const char *name)
+// The small windows belong to the main window (their owner), which the
+// window system then keeps under them; each is destroyed before the main
+// window, so the owner never deletes one of them itself.
+template <class Window, class... Owner>
+void Build(std::unique_ptr<Window> &holder, Window *&reference, const char *name, Owner *...owner)
 {
     if (beforeBuilding)
         beforeBuilding(name);
-    owner = std::make_unique<Window>();
-    reference = owner.get();
+    holder = std::make_unique<Window>(owner...);
+    reference = holder.get();
 }
 
 void ClearReferences()
@@ -43,9 +46,9 @@ GameWindows::GameWindows()
     // far go by themselves, and the references are cleared here.
     try {
         Build(form1_, Form1, "Form1");
-        Build(form3_, Form3, "Form3");
-        Build(form4_, Form4, "Form4");
-        Build(form2_, Form2, "Form2");
+        Build(form3_, Form3, "Form3", form1_.get());
+        Build(form4_, Form4, "Form4", form1_.get());
+        Build(form2_, Form2, "Form2", form1_.get());
     } catch (...) {
         ClearReferences();
         throw;

@@ -5,10 +5,12 @@
 #include "toolkit/application_p.h"
 
 #include "toolkit/accessiblewidgets.h"
+#include "toolkit/colors.h"
 #include "toolkit/messagebox.h"
 #include "version.h"
 
 #include <QAccessible>
+#include <QPalette>
 
 #include <exception>
 
@@ -37,6 +39,9 @@ TApplication::TApplication(int &argc, char **argv)
     // The end comes from closing the main window alone, not from the last
     // visible window going away.
     setQuitOnLastWindowClosed(false);
+    // The windows' fixed colours are chosen against light system colours;
+    // a dark desktop theme would put them on dark faces.
+    setPalette(ClassicPalette());
     QAccessible::installFactory(ToolkitAccessibleInterface);
 }
 

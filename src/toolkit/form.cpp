@@ -17,7 +17,9 @@
 #include <QWindow>
 
 TForm::TForm(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
-           Border border)
+           Border border, QWidget *owner)
+    : QWidget(owner)
+    , caption_(caption)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -60,9 +62,27 @@ void TForm::applyOuterSize()
 {
     if (!outerSize_.isValid())
         return;
-    const QSize client = outerSize_.shrunkBy(FrameMargins(windowHandle())).expandedTo(QSize(0, 0));
+    const QSize client = outerSize_.shrunkBy(FrameMargins(windowHandle())).expandedTo(minimumClient_);
     if (client != size())
         setFixedSize(client);
+}
+
+void TForm::setMinimumClientSize(QSize client)
+{
+    minimumClient_ = client;
+    applyOuterSize();
+}
+
+void TForm::applyCaption()
+{
+    // A title bar that Qt draws itself (Wayland without the compositor's
+    // decorations) centres the title and cuts it at both ends: blanks that
+    // would push a part of it towards the right end of a left-aligned bar
+    // only push the whole title out of sight there. Such a bar gets the
+    // title with each run of blanks as one blank.
+    const QString shown = DrawsOwnTitleBar(windowHandle()) ? caption_.simplified() : caption_;
+    if (windowTitle() != shown)
+        setWindowTitle(shown);
 }
 
 void TForm::applyPlacement()
@@ -112,6 +132,7 @@ bool TForm::event(QEvent *event)
         // size arrives with or after the move into the frame.
         applyOuterSize();
         applyPlacement();
+        applyCaption();
         break;
     default:
         break;
@@ -122,6 +143,8 @@ bool TForm::event(QEvent *event)
 void TForm::showAndRaise()
 {
     show();
+    // Qt's own title bar, where it draws one, exists once the window is shown.
+    applyCaption();
     raise();
     activateWindow();
 }

@@ -25,8 +25,11 @@ public:
     // of the area inside the frame; the user cannot resize the window. Where
     // the place would put part of the window outside its screen's available
     // area, the first showing moves it the least distance that makes it whole.
+    // A window with an owner belongs to it as the window system sees it
+    // (transient for it): it stays above its owner, and the desktop lists the
+    // two as one program.
     TForm(const QString &objectName, const QString &caption, QPoint place, QSize clientSize,
-         Border border);
+         Border border, QWidget *owner = nullptr);
 
     void setBackground(const QColor &color);
     // The button that Enter clicks when the focus is not on a push button.
@@ -41,6 +44,9 @@ public:
     // is no frame or the window draws its own decorations (Wayland), the
     // client area takes the whole size.
     void setOuterSize(QSize outer);
+    // The client area that setOuterSize never cuts below, however large the
+    // frame: where the frame leaves less, the window grows by the difference.
+    void setMinimumClientSize(QSize client);
 
     // Shows the window, keeps every other window from taking input, and runs a
     // nested loop until the window is closed.
@@ -61,9 +67,12 @@ protected:
 private:
     void applyOuterSize();
     void applyPlacement();
+    void applyCaption();
 
+    QString caption_;
     QPushButton *defaultButton_ = nullptr;
     QSize outerSize_;
+    QSize minimumClient_{0, 0};
     // Whether the window still awaits its first showing, or its frame after
     // that, to be fitted onto the screen; where it was put, and the frame it
     // was fitted with.

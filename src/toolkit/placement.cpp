@@ -40,3 +40,10 @@ QMargins FrameMargins(const QWindow *window)
         return {};
     return frame;
 }
+
+bool DrawsOwnTitleBar(const QWindow *window)
+{
+    // Qt reports the margins of the decorations it draws; those that a
+    // compositor draws around the surface are unknown to it.
+    return window && OnWayland() && window->frameMargins().top() > 0;
+}

@@ -24,3 +24,8 @@ QPoint FitIntoArea(const QRect &outer, const QRect &area);
 // window draws its decorations itself inside its own surface (Wayland's
 // client-side decorations), nor before a window manager has framed the window.
 QMargins FrameMargins(const QWindow *window);
+
+// Whether Qt draws the window's title bar itself, inside the window's own
+// surface: on Wayland where the compositor draws no decorations (mutter).
+// Known once the window is shown.
+bool DrawsOwnTitleBar(const QWindow *window);

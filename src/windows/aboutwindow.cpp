@@ -13,8 +13,9 @@
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4()
-    : TForm(QStringLiteral("Form4"), QStringLiteral("techinfo"), QPoint(491, 101), QSize(423, 227), Border::None)
+TForm4::TForm4(QWidget *owner)
+    : TForm(QStringLiteral("Form4"), QStringLiteral("techinfo"), QPoint(491, 101), QSize(423, 227), Border::None,
+           owner)
 {
     setBackground(clBtnFace());
     setFont(WindowFont());

@@ -15,7 +15,8 @@ class TForm4 : public TForm
 {
     Q_OBJECT
 public:
-    TForm4();
+    // The owner is the main window, whose windows this one belongs to.
+    explicit TForm4(QWidget *owner = nullptr);
 
     TLabel *Label1;
     TLabel *Label2;   // declared by the layout, never placed: empty and hidden

@@ -35,8 +35,9 @@ TLabel *Address(const QString &name, TGroupBox *box, int top, const QString &add
 
 } // namespace
 
-TForm2::TForm2()
-    : TForm(QStringLiteral("Form2"), QStringLiteral("o hře"), QPoint(248, 96), QSize(428, 109), Border::None)
+TForm2::TForm2(QWidget *owner)
+    : TForm(QStringLiteral("Form2"), QStringLiteral("o hře"), QPoint(248, 96), QSize(428, 109), Border::None,
+           owner)
 {
     setBackground(clBtnFace());
     setFont(WindowFont());

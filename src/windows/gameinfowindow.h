@@ -14,7 +14,8 @@ class TForm2 : public TForm
 {
     Q_OBJECT
 public:
-    TForm2();
+    // The owner is the main window, whose windows this one belongs to.
+    explicit TForm2(QWidget *owner = nullptr);
 
     TGroupBox *GroupBox1;
     TLabel *Label9;    // "statistika:"

@@ -41,9 +41,9 @@ PictureTableCells PrizeTableCells()
 
 } // namespace
 
-TForm3::TForm3()
+TForm3::TForm3(QWidget *owner)
     : TForm(QStringLiteral("Form3"), QStringLiteral("tabulka výher"), QPoint(1, 97), QSize(489, 226),
-           Border::Single)
+           Border::Single, owner)
 {
     setBackground(clBtnFace());
     setFont(WindowFont());
@@ -51,6 +51,10 @@ TForm3::TForm3()
     Image1 = new TPictureTable(QStringLiteral("Image1"), this, {0, 0, 489, 225}, DrawPrizeTablePicture,
                                PrizeTableCells());
     Image1->hide();
+    // The picture's box stays whole under any frame: where the title bar
+    // takes more of the outer size than the picture can spare, the window
+    // is that much larger.
+    setMinimumClientSize(Image1->size());
     Label1 = new TLabel(QStringLiteral("Label1"), this, {200, 40}, QStringLiteral("1:10 > 9x"), WindowFont(),
                        clWindowText());
     // The picture reads as the table it shows, walked by the arrow keys.

@@ -14,7 +14,8 @@ class TForm3 : public TForm
 {
     Q_OBJECT
 public:
-    TForm3();
+    // The owner is the main window, whose windows this one belongs to.
+    explicit TForm3(QWidget *owner = nullptr);
 
     TPictureTable *Image1;
     TLabel *Label1;
