@@ -1,0 +1,212 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# desktop.sh SESSION: the game on one of the desktops of sessions.sh (openbox,
+# weston, mutter-wayland, mutter-x11, kwin-wayland, kwin-x11), read from the
+# screen only. The windows are found by colours that only they show: the navy
+# of the main window, the red of the prize table, the grey of the about box's
+# picture.
+#
+# Checked:
+# - the main window shows its whole client area, and its title bar shows the
+#   name: a run of ink at least as wide as "Kulomat v. 0.7" (the padded
+#   title that Qt's own bar centres and cuts at both ends leaves ".7", a few
+#   pixels); on X11 the window's name is the full title with its blanks;
+# - the prize table shows all 225 rows of its picture, and where the frame
+#   allows, its outer size is 496x253 (X11: the frame's extents read from the
+#   window manager);
+# - the about box, once a click has gone to the main window beside it, is
+#   still shown whole above it; a click on its surface closes it; "Konec"
+#   and the farewell box end the game with status 0.
+#
+# With E2E_SHOTS=DIR the screenshots are kept there, named by session.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/sessions.sh"
+
+start_session "${1:?name a session}"
+run_game
+E2E_NAME=$E2E_NAME-$SESSION
+
+keep()
+{
+    [ -n "${E2E_SHOTS:-}" ] || return 0
+    mkdir -p "$E2E_SHOTS"
+    convert "$SHOT" "$E2E_SHOTS/$SESSION-$1.png"
+}
+
+bbox()
+{
+    local found
+    found=$("$E2E_TOOL" bbox "$SHOT" "$1" "$2" "$3") || fail "cannot read $SHOT"
+    read -r BOX_X BOX_Y BOX_W BOX_H <<<"${found:-- - 0 0}"
+}
+
+# click_until WHAT CONDITION X Y: clicks the point until CONDITION holds.
+click_until()
+{
+    local what=$1 condition=$2 x=$3 y=$4 retry
+    local end=$(($(now_ms) + E2E_DEADLINE * 1000))
+    until "$condition"; do
+        [ "$(now_ms)" -lt "$end" ] || fail "no $what within ${E2E_DEADLINE}s of clicking $x,$y"
+        game_running || fail "the game ended while waiting for $what"
+        click_point "$x" "$y"
+        park
+        retry=$(($(now_ms) + 500))
+        while [ "$(now_ms)" -lt "$retry" ] && ! "$condition"; do sleep 0.05; done
+    done
+}
+
+log "start-up"
+main_whole() { grab main; bbox 0 0 128; [ "${BOX_W}x$BOX_H" = "${MAIN_W}x$MAIN_H" ]; }
+wait_until "the main window's whole client area" main_whole
+MAIN_X=$BOX_X MAIN_Y=$BOX_Y
+log "main window's client area at $MAIN_X,$MAIN_Y"
+wait_main_painted
+park
+grab main
+keep main
+
+# --- the title ----------------------------------------------------------------
+if [ "$SESSION_WAYLAND" = 0 ]; then
+    name=$(xdotool search --name 'Kulomat' getwindowname %@ 2>/dev/null | grep Brynzak || true)
+    [[ $name =~ $MAIN_TITLE_RE ]] || fail "the main window is named '$name'"
+fi
+# The bar: the rows above the client area down to the frame's edge, 40 at
+# most, between the window's left edge plus the room of an icon (28 px) and
+# its right edge less the room of three buttons (96 px). Ink: pixels much
+# darker or lighter than the bar's most common brightness, in columns.
+bar_y=$((MAIN_Y > 40 ? MAIN_Y - 40 : 0))
+bar_h=$((MAIN_Y - bar_y))
+[ "$bar_h" -gt 10 ] || fail "no title bar above the main window (client area at $MAIN_X,$MAIN_Y)"
+read -r ink_first ink_last ink_columns < <(
+    region "$SHOT" $((MAIN_X + 28)) "$bar_y" $((MAIN_W - 28 - 96)) "$bar_h" |
+        awk -v h="$bar_h" '
+            { l = 0.299 * $3 + 0.587 * $4 + 0.114 * $5; lum[$1 " " $2] = l; b = int(l / 8); n[$2 " " b]++ }
+            END {
+                # Each row'"'"'s most common brightness; the bar'"'"'s is that of the
+                # row 3 px above the client area, and its rows are those that
+                # come near it, a gradient allowed (not the desktop above the
+                # frame).
+                for (k in n) { split(k, rb, " "); if (n[k] > best[rb[1]]) { best[rb[1]] = n[k]; mode[rb[1]] = rb[2] } }
+                bar = mode[h - 3]; bg = bar * 8 + 4; first = -1; last = -1
+                for (p in lum) { split(p, xy, " "); d = mode[xy[2]] * 8 + 4 - lum[p]; if (mode[xy[2]] - bar <= 5 && bar - mode[xy[2]] <= 5 && (d > 70 || d < -70)) col[xy[1]] = 1 }
+                for (c in col) { c += 0; if (first < 0 || c < first) first = c; if (c > last) last = c; cols++ }
+                print first, last, cols + 0
+            }')
+width=$((ink_last - ink_first + 1))
+log "title ink from column $((ink_first + 28)) to $((ink_last + 28)) of the window, $ink_columns columns"
+# "Kulomat v. 0.7" is some 90 px wide in any title font of 9 pt or more.
+[ "$ink_first" -ge 0 ] && [ "$width" -ge 80 ] ||
+    fail "the title bar shows $width px of title (columns $ink_first to $ink_last), too little for \"Kulomat v. 0.7\""
+
+# --- the prize table ----------------------------------------------------------
+log "the prize table with the picture"
+# A desktop may take the first click on a window only to activate it, so
+# each click is repeated until its effect shows. The Lucky-10 panel shows
+# the board: the box of number 1 is not navy.
+lucky10_shown() { grab lucky10; [ "$(main_count "$SHOT" 16 24 12 12 "$NOT_NAVY")" -gt 60 ]; }
+click_until "the Lucky-10 panel" lucky10_shown $((MAIN_X + ${BTN_LUCKY10% *})) $((MAIN_Y + ${BTN_LUCKY10#* }))
+table_shown() { grab table; bbox 255 51 51; [ "$BOX_W" -eq 424 ]; }
+click_until "the prize table's picture" table_shown $((MAIN_X + 8 + 296 + 44)) $((MAIN_Y + 200 + 11))
+TABLE_X=$((BOX_X - 64)) TABLE_Y=$((BOX_Y - 39))
+settled_table() { local before=$BOX_Y$BOX_H; sleep 0.2; table_shown && [ "$BOX_Y$BOX_H" = "$before" ]; }
+wait_until "prize table settled" settled_table
+TABLE_X=$((BOX_X - 64)) TABLE_Y=$((BOX_Y - 39))
+keep table
+last_row=$((BOX_Y + BOX_H - 1 - TABLE_Y))
+log "picture at $TABLE_X,$TABLE_Y, its rows shown down to $last_row"
+[ "$last_row" -eq 224 ] ||
+    fail "the prize table shows the picture's rows 0 to $last_row, expected 0 to 224"
+"$E2E_TOOL" prizecells "$SHOT" "$TABLE_X" "$TABLE_Y" || fail "prize table's cells wrong"
+# The bottom row: green for 10 to 6 ticked, red for 5 to 1.
+red=$(count_where "$SHOT" $((TABLE_X + 332)) $((TABLE_Y + 224)) 156 1 'r == 255 && g == 51 && b == 51')
+[ "$red" -eq 156 ] || fail "the picture's row 224 shows $red red of 156 pixels"
+if [ "$SESSION_WAYLAND" = 0 ]; then
+    table_win=$(xdotool search --name '^tabulka výher$' | head -n 1)
+    read -r fl fr ft fb < <(xprop -id "$table_win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r cw ch < <(xwininfo -id "$table_win" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    want_w=$((496 - fl - fr)) want_h=$((253 - ft - fb))
+    [ "$want_w" -ge 489 ] || want_w=489
+    [ "$want_h" -ge 225 ] || want_h=225
+    log "frame $fl $fr $ft $fb, client ${cw}x$ch"
+    [ "${cw}x$ch" = "${want_w}x$want_h" ] ||
+        fail "the prize table's client area is ${cw}x$ch under a frame of $fl,$fr,$ft,$fb; expected ${want_w}x$want_h"
+fi
+click_point $((TABLE_X + 100)) $((TABLE_Y + 100))
+park
+table_gone() { grab table; bbox 255 51 51; [ "$BOX_W" -eq 0 ]; }
+wait_until "prize table hidden" table_gone
+
+# --- the about box over the main window ---------------------------------------
+log "the about box"
+about_shown() { grab about; bbox 160 160 164; [ "$BOX_W" -gt 0 ]; }
+click_until "the about box" about_shown $((MAIN_X + ${BTN_TECHINFO% *})) $((MAIN_Y + ${BTN_TECHINFO#* }))
+about_settled() { local before="$BOX_X $BOX_Y $BOX_W $BOX_H"; sleep 0.3; about_shown && [ "$BOX_X $BOX_Y $BOX_W $BOX_H" = "$before" ]; }
+wait_until "about box settled" about_settled
+ABOUT_BOX="$BOX_X $BOX_Y $BOX_W $BOX_H"
+ABOUT_X=$BOX_X ABOUT_Y=$((BOX_Y - 72))
+log "about box's picture at $ABOUT_BOX"
+# A point of the main window that the about box does not cover: "zisk:" or,
+# where the box lies there, the upper area's navy at its left.
+click_x=$((MAIN_X + 390)) click_y=$((MAIN_Y + 310))
+if [ "$click_x" -ge "$ABOUT_X" ] && [ "$click_x" -lt $((ABOUT_X + 423)) ] &&
+    [ "$click_y" -ge "$ABOUT_Y" ] && [ "$click_y" -lt $((ABOUT_Y + 227)) ]; then
+    click_x=$((MAIN_X + 20)) click_y=$((MAIN_Y + 100))
+fi
+click_point "$click_x" "$click_y"
+park
+# The compositor has had the click once the screen is still for a moment.
+still() { grab about; local a; a=$(signature "$SHOT" 0 0 1280 1024); sleep 0.5; grab about; [ "$(signature "$SHOT" 0 0 1280 1024)" = "$a" ]; }
+wait_until "the screen still after the click on the main window" still
+keep about
+bbox 160 160 164
+[ "$BOX_X $BOX_Y $BOX_W $BOX_H" = "$ABOUT_BOX" ] ||
+    fail "after a click on the main window the about box's picture shows as '$BOX_X $BOX_Y $BOX_W $BOX_H', before '$ABOUT_BOX': the main window covers it"
+log "the about box stays above the main window"
+click_point $((ABOUT_X + 300)) $((ABOUT_Y + 200))
+park
+about_gone() { grab about; bbox 160 160 164; [ "$BOX_W" -eq 0 ]; }
+wait_until "about box closed" about_gone
+
+# The main window takes clicks again once the about box has gone, which the
+# compositor may tell a little later: the stake's up arrow (the spinner at
+# 352,256, 49x22, enabled since "Šťastných 10" was chosen) is clicked until
+# the stake changes. A click on "Konec" before that would be dropped.
+log "the main window takes clicks again"
+stake_before=$(grab stake && main_signature "$SHOT" 352 256 36 22)
+stake_changed() { grab stake; [ "$(main_signature "$SHOT" 352 256 36 22)" != "$stake_before" ]; }
+end=$(($(now_ms) + E2E_DEADLINE * 1000))
+until stake_changed; do
+    [ "$(now_ms)" -lt "$end" ] || fail "the main window took no click within ${E2E_DEADLINE}s of the about box closing"
+    click_point $((MAIN_X + 352 + 42)) $((MAIN_Y + 256 + 5))
+    park
+    retry=$(($(now_ms) + 300))
+    while [ "$(now_ms)" -lt "$retry" ] && ! stake_changed; do sleep 0.05; done
+done
+
+# --- Konec --------------------------------------------------------------------
+log "Konec and the farewell box"
+# The farewell box comes up in the light grey of the system's windows
+# (239, 239, 239), which widens the bounding box of that grey on the screen:
+# "Konec" is clicked until it does. Only then is Enter pressed: before the
+# box is up, Enter would go to the main window's default button and open the
+# about box. Enter answers the box, or, where the box has not yet taken the
+# keyboard, clicks the focused "Konec" again.
+grab konec
+bbox 239 239 239
+grey_before="$BOX_X $BOX_Y $BOX_W $BOX_H"
+farewell_shown() { grab konec; bbox 239 239 239; [ "$BOX_X $BOX_Y $BOX_W $BOX_H" != "$grey_before" ]; }
+click_until "the farewell box" farewell_shown $((MAIN_X + ${BTN_KONEC% *})) $((MAIN_Y + ${BTN_KONEC#* }))
+keep farewell
+end=$(($(now_ms) + E2E_DEADLINE * 1000))
+while game_running; do
+    [ "$(now_ms)" -lt "$end" ] || fail "the game did not end within ${E2E_DEADLINE}s of Konec and Enter"
+    grab konec
+    key Return
+    retry=$(($(now_ms) + 400))
+    while [ "$(now_ms)" -lt "$retry" ] && game_running; do sleep 0.05; done
+done
+wait_game_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS, expected 0"
+log "ok"

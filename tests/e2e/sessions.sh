@@ -1,0 +1,200 @@
+# SPDX-FileCopyrightText: 2026 The Kulomat developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The desktops the game is tried on, each started on the test's private X
+# server (Xvfb, Mesa's software GL), sourced after lib.sh:
+#
+#   openbox         openbox on X11
+#   weston          weston's X11 back end, the game on Wayland (Qt draws the
+#                   title bar)
+#   mutter-wayland  GNOME's compositor nested in an X window, the game on
+#                   Wayland; mutter draws no decorations, so Qt draws the bar
+#   mutter-x11      GNOME's compositor as the X11 window manager
+#   kwin-wayland    KDE's compositor nested in an X window, the game on
+#                   Wayland with KWin's own (Breeze) decorations
+#   kwin-x11        KDE's compositor as the X11 window manager
+#
+# A nested compositor shows a screen of SESSION_SCREEN (800x600 unless
+# set) in its X window at the top left of the X server's 1280x1024: small
+# enough that a desktop has to lay the windows of the game over each other.
+#
+# start_session NAME starts the X server and the desktop, with a session bus
+# of its own for mutter and KWin, and sets SESSION_WAYLAND (1 where the game
+# runs on Wayland) and the game's environment (QT_QPA_PLATFORM,
+# WAYLAND_DISPLAY). In every session the whole screen is the X server's
+# root window, so grab, xdotool and the colour finders work as without a
+# desktop. run_game starts the game in it. A desktop that is not installed
+# skips the test (status 77), loudly.
+
+SESSION=
+SESSION_WAYLAND=0
+SESSION_BUS_PID=
+SESSION_SCREEN=${SESSION_SCREEN:-800x600}
+readonly SESSION_SOCKET=wayland-kulomat
+
+session_skip()
+{
+    printf '\n[%s] ********************************************************\n' "$E2E_NAME" >&2
+    printf '[%s] SKIPPED: %s\n' "$E2E_NAME" "$*" >&2
+    printf '[%s] The game is NOT tested on %s. Install it with: make deps\n' "$E2E_NAME" "$SESSION" >&2
+    printf '[%s] ********************************************************\n\n' "$E2E_NAME" >&2
+    exit 77
+}
+
+# The desktop and its helpers run in a process group of their own, so that
+# the end of the test also ends what they started (Xwayland, kwin's helpers).
+session_cleanup()
+{
+    if [ -n "$WM_PID" ]; then
+        kill -- "-$WM_PID" 2>/dev/null || kill "$WM_PID" 2>/dev/null || true
+        wait "$WM_PID" 2>/dev/null || true
+        WM_PID=
+    fi
+    if [ -n "$SESSION_BUS_PID" ]; then
+        kill "$SESSION_BUS_PID" 2>/dev/null || true
+        wait "$SESSION_BUS_PID" 2>/dev/null || true
+    fi
+}
+trap 'session_status=$?; session_cleanup; (exit $session_status); cleanup' EXIT
+
+# A session bus of the test's own: mutter and KWin need one.
+start_session_bus()
+{
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >"$WORK/bus.log" 2>&1 &
+    SESSION_BUS_PID=$!
+    bus_ready() { kill -0 "$SESSION_BUS_PID" 2>/dev/null || fail "dbus-daemon ended: $(cat "$WORK/bus.log")"; [ -s "$WORK/bus" ]; }
+    wait_until "session bus" bus_ready
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The compositor in its own process group; its output in $WORK/NAME.log.
+start_compositor()
+{
+    local name=$1
+    shift
+    setsid "$@" >"$WORK/$name.log" 2>&1 &
+    WM_PID=$!
+}
+
+compositor_alive()
+{
+    kill -0 "$WM_PID" 2>/dev/null || fail "$SESSION ended: $(tail -n 30 "$WORK/$SESSION.log")"
+}
+
+wayland_ready()
+{
+    compositor_alive
+    [ -S "$XDG_RUNTIME_DIR/$SESSION_SOCKET" ]
+}
+
+x11_wm_ready()
+{
+    compositor_alive
+    "$E2E_TOOL" wmready
+}
+
+start_session()
+{
+    SESSION=$1
+    case $SESSION in
+    openbox | weston | mutter-wayland | mutter-x11 | kwin-wayland | kwin-x11) ;;
+    *) fail "no session named $SESSION" ;;
+    esac
+    local need=${SESSION%%-*}
+    [ "$need" = kwin ] && need=kwin_${SESSION#kwin-}
+    command -v "$need" >/dev/null || session_skip "$need is missing"
+    if [ "${SESSION#*-}" = wayland ] || [ "$SESSION" = weston ]; then
+        qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+        ls "$qt_plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
+            session_skip "Qt's Wayland platform (qt6-wayland) is missing"
+    fi
+    start_x
+    # The compositors draw with OpenGL; Xvfb offers Mesa's software renderer.
+    export LIBGL_ALWAYS_SOFTWARE=1
+    case $SESSION in
+    openbox)
+        start_openbox
+        return
+        ;;
+    weston)
+        cat >"$WORK/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff808080
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+INI
+        start_compositor weston weston --backend=x11-backend.so --use-pixman --width="${SESSION_SCREEN%x*}" --height="${SESSION_SCREEN#*x}" \
+            --socket=$SESSION_SOCKET --config="$WORK/weston.ini"
+        ;;
+    mutter-wayland)
+        start_session_bus
+        # Nested: one X window of the screen's size shows the compositor's
+        # screen; no Xwayland, the game is a Wayland client.
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=$SESSION_SCREEN start_compositor mutter-wayland \
+            mutter --nested --wayland --no-x11 --wayland-display=$SESSION_SOCKET
+        ;;
+    mutter-x11)
+        start_session_bus
+        start_compositor mutter-x11 mutter --x11 --replace
+        ;;
+    kwin-wayland)
+        start_session_bus
+        # kwin_wayland carries a file capability (cap_sys_resource) that a
+        # container may refuse to run; a copy without it runs the same.
+        cp "$(command -v kwin_wayland)" "$WORK/kwin_wayland"
+        start_compositor kwin-wayland "$WORK/kwin_wayland" --x11-display "$DISPLAY" --socket $SESSION_SOCKET \
+            --width "${SESSION_SCREEN%x*}" --height "${SESSION_SCREEN#*x}" --no-lockscreen --no-global-shortcuts
+        ;;
+    kwin-x11)
+        start_session_bus
+        start_compositor kwin-x11 kwin_x11 --replace
+        ;;
+    esac
+    if [ "${SESSION#*-}" = wayland ] || [ "$SESSION" = weston ]; then
+        wait_until "$SESSION" wayland_ready
+        SESSION_WAYLAND=1
+        export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$SESSION_SOCKET
+    else
+        wait_until "$SESSION managing windows" x11_wm_ready
+    fi
+    log "$SESSION runs"
+}
+
+# Starts the game in the session; GAME_PID is its process.
+run_game()
+{
+    "$KULOMAT_BIN" >>"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+}
+
+# Clicks count on release. park puts the pointer out of the windows' way, but for a nested compositor
+# inside its X window, where the X server sends the keys (no window manager
+# gives that window the keyboard: the focus follows the pointer).
+# weston's and mutter's nested screens follow the X pointer by its relative
+# moves as well: a move into the top-left corner first makes the target
+# exact. KWin, which starts its overview there, follows the pointer exactly.
+point_at()
+{
+    case $SESSION in
+    weston | mutter-wayland) xdotool mousemove 0 0 mousemove "$1" "$2" ;;
+    *) xdotool mousemove "$1" "$2" ;;
+    esac
+}
+park()
+{
+    if [ "$SESSION_WAYLAND" = 1 ]; then
+        xdotool mousemove $((${SESSION_SCREEN%x*} - 10)) 10
+    else
+        xdotool mousemove 1270 1000
+    fi
+}
+click_point()
+{
+    point_at "$1" "$2"
+    xdotool click --delay 1 1
+}
