@@ -189,6 +189,32 @@ private slots:
         QCOMPARE(shownIcon, icon);
     }
 
+    // The framed windows cannot grow: a title bar that offers maximizing all
+    // the same (Qt's own under Qt 6.4 draws the button) leaves them as they are.
+    void maximizingLeavesWindowAsItIs_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "Form1";
+        QTest::newRow("prize table") << "Form3";
+    }
+
+    void maximizingLeavesWindowAsItIs()
+    {
+        QFETCH(QString, window);
+        TForm *form = FormNamed(window);
+        if (form == Form3)
+            Form1->SpeedButton2Click();
+        else
+            form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QRect before = form->geometry();
+        form->setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        QVERIFY(!(form->windowState() & Qt::WindowMaximized));
+        QVERIFY(!(form->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QCOMPARE(form->geometry(), before);
+    }
+
     void firstShowingPlacesWindow_data()
     {
         QTest::addColumn<QString>("window");

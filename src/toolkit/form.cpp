@@ -124,10 +124,16 @@ void TForm::applyPlacement()
 bool TForm::event(QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::WindowStateChange:
+        // The window cannot grow and offers no maximizing; a title bar that
+        // offers it all the same (Qt's own on Wayland under Qt 6.4 draws the
+        // button whatever the window's flags) gets the window back as it was.
+        if ((windowState() & Qt::WindowMaximized) && !(windowFlags() & Qt::WindowMaximizeButtonHint))
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+        Q_FALLTHROUGH();
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowActivate:
-    case QEvent::WindowStateChange:
         // A window manager frames a window after it is shown, and the frame's
         // size arrives with or after the move into the frame.
         applyOuterSize();

@@ -29,6 +29,7 @@
 SESSION=
 SESSION_WAYLAND=0
 SESSION_BUS_PID=
+SESSION_BUS=
 SESSION_SCREEN=${SESSION_SCREEN:-800x600}
 readonly SESSION_SOCKET=wayland-kulomat
 
@@ -51,29 +52,39 @@ session_cleanup()
         WM_PID=
     fi
     if [ -n "$SESSION_BUS_PID" ]; then
-        kill "$SESSION_BUS_PID" 2>/dev/null || true
+        kill -- "-$SESSION_BUS_PID" 2>/dev/null || true
         wait "$SESSION_BUS_PID" 2>/dev/null || true
     fi
 }
-trap 'session_status=$?; session_cleanup; (exit $session_status); cleanup' EXIT
+# lib.sh's cleanup reads the test's status from $?, which the subshell hands
+# on; errexit is off by then, or that status would end the trap there.
+trap 'session_status=$?; set +e; session_cleanup; (exit $session_status); cleanup' EXIT
 
-# A session bus of the test's own: mutter and KWin need one.
+# A session bus of the test's own: mutter and KWin need one. It runs in a
+# process group of its own with the services it starts for them (KWin's
+# kglobalaccel), which end with it.
 start_session_bus()
 {
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >"$WORK/bus.log" 2>&1 &
+    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus" >"$WORK/bus.log" 2>&1 &
     SESSION_BUS_PID=$!
     bus_ready() { kill -0 "$SESSION_BUS_PID" 2>/dev/null || fail "dbus-daemon ended: $(cat "$WORK/bus.log")"; [ -s "$WORK/bus" ]; }
     wait_until "session bus" bus_ready
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$WORK/bus")
-    export DBUS_SESSION_BUS_ADDRESS
+    SESSION_BUS=$(head -n 1 "$WORK/bus")
 }
 
-# The compositor in its own process group; its output in $WORK/NAME.log.
+# The compositor in its own process group, on the session bus where there is
+# one; its output in $WORK/NAME.log. The game gets no bus, as in the other
+# tests: what it would ask there (a portal, the accessibility bus) could
+# start services that hold it up for the length of a D-Bus timeout.
 start_compositor()
 {
     local name=$1
     shift
-    setsid "$@" >"$WORK/$name.log" 2>&1 &
+    if [ -n "$SESSION_BUS" ]; then
+        DBUS_SESSION_BUS_ADDRESS=$SESSION_BUS setsid "$@" >"$WORK/$name.log" 2>&1 &
+    else
+        setsid "$@" >"$WORK/$name.log" 2>&1 &
+    fi
     WM_PID=$!
 }
 
