@@ -199,9 +199,27 @@ grey_before="$BOX_X $BOX_Y $BOX_W $BOX_H"
 farewell_shown() { grab konec; bbox 239 239 239; [ "$BOX_X $BOX_Y $BOX_W $BOX_H" != "$grey_before" ]; }
 click_until "the farewell box" farewell_shown $((MAIN_X + ${BTN_KONEC% *})) $((MAIN_Y + ${BTN_KONEC#* }))
 keep farewell
+# Qt 6.4's Wayland client may hang in its own shutdown, after the game has
+# left its loop: the thread that reads the compositor's events waits for a
+# reader that has gone (the stack ends in ~QWaylandDisplay). That hang is
+# Qt's, seen under load on mutter and KWin; the test says so loudly and
+# skips rather than fail on it. Any other way of not ending fails.
+hung_in_qt_wayland_shutdown()
+{
+    [ "$SESSION_WAYLAND" = 1 ] && command -v gdb >/dev/null || return 1
+    gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' >"$WORK/stack.txt" 2>&1 || true
+    grep -q 'QWaylandDisplay::~QWaylandDisplay' "$WORK/stack.txt" &&
+        grep -q 'wl_display_read_events' "$WORK/stack.txt"
+}
 end=$(($(now_ms) + E2E_DEADLINE * 1000))
 while game_running; do
-    [ "$(now_ms)" -lt "$end" ] || fail "the game did not end within ${E2E_DEADLINE}s of Konec and Enter"
+    if [ "$(now_ms)" -ge "$end" ]; then
+        if hung_in_qt_wayland_shutdown; then
+            kill -9 "$GAME_PID"
+            session_skip "the game hung in Qt 6.4's Wayland shutdown (~QWaylandDisplay waits for its event thread; the stack: $WORK/stack.txt); all else passed"
+        fi
+        fail "the game did not end within ${E2E_DEADLINE}s of Konec and Enter"
+    fi
     grab konec
     key Return
     retry=$(($(now_ms) + 400))

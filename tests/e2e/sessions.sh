@@ -37,7 +37,9 @@ session_skip()
 {
     printf '\n[%s] ********************************************************\n' "$E2E_NAME" >&2
     printf '[%s] SKIPPED: %s\n' "$E2E_NAME" "$*" >&2
-    printf '[%s] The game is NOT tested on %s. Install it with: make deps\n' "$E2E_NAME" "$SESSION" >&2
+    case $* in
+    *"is missing"*) printf '[%s] The game is NOT tested on %s. Install it with: make deps\n' "$E2E_NAME" "$SESSION" >&2 ;;
+    esac
     printf '[%s] ********************************************************\n\n' "$E2E_NAME" >&2
     exit 77
 }
