@@ -117,6 +117,25 @@ start_session()
     local need=${SESSION%%-*}
     [ "$need" = kwin ] && need=kwin_${SESSION#kwin-}
     command -v "$need" >/dev/null || session_skip "$need is missing"
+    # Newer releases drop ways of running that this needs (mutter's nested
+    # X11 back end, for one); such a desktop is not tried.
+    local option=
+    case $SESSION in
+    mutter-wayland) option=--nested ;;
+    mutter-x11) option=--x11 ;;
+    kwin-wayland) option=--x11-display ;;
+    esac
+    local program
+    program=$(command -v "$need")
+    if [ "$SESSION" = kwin-wayland ]; then
+        # kwin_wayland carries a file capability (cap_sys_resource) that a
+        # container may refuse to run; a copy without it runs the same.
+        cp "$program" "$WORK/kwin_wayland"
+        program=$WORK/kwin_wayland
+    fi
+    if [ -n "$option" ] && ! "$program" --help 2>&1 | grep -q -- "$option"; then
+        session_skip "$need $("$program" --version 2>/dev/null | head -n 1) has no $option"
+    fi
     if [ "${SESSION#*-}" = wayland ] || [ "$SESSION" = weston ]; then
         qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
         ls "$qt_plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
@@ -157,9 +176,6 @@ INI
         ;;
     kwin-wayland)
         start_session_bus
-        # kwin_wayland carries a file capability (cap_sys_resource) that a
-        # container may refuse to run; a copy without it runs the same.
-        cp "$(command -v kwin_wayland)" "$WORK/kwin_wayland"
         start_compositor kwin-wayland "$WORK/kwin_wayland" --x11-display "$DISPLAY" --socket $SESSION_SOCKET \
             --width "${SESSION_SCREEN%x*}" --height "${SESSION_SCREEN#*x}" --no-lockscreen --no-global-shortcuts
         ;;
