@@ -69,7 +69,9 @@ keep main
 
 # --- the title ----------------------------------------------------------------
 if [ "$SESSION_WAYLAND" = 0 ]; then
-    name=$(xdotool search --name 'Kulomat' getwindowname %@ 2>/dev/null | grep Brynzak || true)
+    # The game's own window: a desktop may name its frame after it too
+    # (mutter 48 draws frames in a client of its own).
+    name=$(xdotool search --pid "$GAME_PID" --name 'Brynzak' getwindowname %@ 2>/dev/null | head -n 1 || true)
     [[ $name =~ $MAIN_TITLE_RE ]] || fail "the main window is named '$name'"
 fi
 # The bar: the rows above the client area down to the frame's edge, 40 at
@@ -193,10 +195,19 @@ log "Konec and the farewell box"
 # box is up, Enter would go to the main window's default button and open the
 # about box. Enter answers the box, or, where the box has not yet taken the
 # keyboard, clicks the focused "Konec" again.
+# Where the box lies inside that area, the main window's title bar, which
+# then looks inactive, tells it.
 grab konec
 bbox 239 239 239
 grey_before="$BOX_X $BOX_Y $BOX_W $BOX_H"
-farewell_shown() { grab konec; bbox 239 239 239; [ "$BOX_X $BOX_Y $BOX_W $BOX_H" != "$grey_before" ]; }
+bar_before=$(signature "$SHOT" "$MAIN_X" "$bar_y" "$MAIN_W" "$bar_h")
+farewell_shown()
+{
+    grab konec
+    bbox 239 239 239
+    [ "$BOX_X $BOX_Y $BOX_W $BOX_H" != "$grey_before" ] ||
+        [ "$(signature "$SHOT" "$MAIN_X" "$bar_y" "$MAIN_W" "$bar_h")" != "$bar_before" ]
+}
 click_until "the farewell box" farewell_shown $((MAIN_X + ${BTN_KONEC% *})) $((MAIN_Y + ${BTN_KONEC#* }))
 keep farewell
 # Qt 6.4's Wayland client may hang in its own shutdown, after the game has
