@@ -189,30 +189,33 @@ private slots:
         QCOMPARE(shownIcon, icon);
     }
 
-    // The framed windows cannot grow: a title bar that offers maximizing all
-    // the same (Qt's own under Qt 6.4 draws the button) leaves them as they are.
-    void maximizingLeavesWindowAsItIs_data()
+    // The framed windows cannot grow, and say so to the window system: no
+    // maximize button among their flags, and the native window's smallest
+    // and largest size both its client size, which desktops read as a window
+    // that offers no maximizing.
+    void framedWindowsOfferNoMaximizing_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("main window") << "Form1";
-        QTest::newRow("prize table") << "Form3";
+        QTest::addColumn<QSize>("clientSize");
+        QTest::newRow("main window") << "Form1" << QSize(524, 366);
+        QTest::newRow("prize table") << "Form3" << QSize(489, 226);
     }
 
-    void maximizingLeavesWindowAsItIs()
+    void framedWindowsOfferNoMaximizing()
     {
         QFETCH(QString, window);
+        QFETCH(QSize, clientSize);
         TForm *form = FormNamed(window);
         if (form == Form3)
             Form1->SpeedButton2Click();
         else
             form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        const QRect before = form->geometry();
-        form->setWindowState(Qt::WindowMaximized);
-        QCoreApplication::processEvents();
-        QVERIFY(!(form->windowState() & Qt::WindowMaximized));
-        QVERIFY(!(form->windowHandle()->windowStates() & Qt::WindowMaximized));
-        QCOMPARE(form->geometry(), before);
+        QWindow *native = form->windowHandle();
+        QVERIFY(!(native->flags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(native->flags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(native->minimumSize(), clientSize);
+        QCOMPARE(native->maximumSize(), clientSize);
     }
 
     void firstShowingPlacesWindow_data()

@@ -30,6 +30,10 @@ TForm::TForm(const QString &objectName, const QString &caption, QPoint place, QS
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    // No maximize button among the flags, and the smallest size the largest:
+    // window managers and compositors then offer no maximizing. (Qt 6.4's
+    // own title bar on Wayland draws the button whatever the flags; what a
+    // click on it does is up to the compositor.)
     setFixedSize(clientSize);
     move(place);
     connect(new SurfaceClicks(this), &SurfaceClicks::clicked, this, &TForm::clicked);
@@ -124,16 +128,10 @@ void TForm::applyPlacement()
 bool TForm::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::WindowStateChange:
-        // The window cannot grow and offers no maximizing; a title bar that
-        // offers it all the same (Qt's own on Wayland under Qt 6.4 draws the
-        // button whatever the window's flags) gets the window back as it was.
-        if ((windowState() & Qt::WindowMaximized) && !(windowFlags() & Qt::WindowMaximizeButtonHint))
-            setWindowState(windowState() & ~Qt::WindowMaximized);
-        Q_FALLTHROUGH();
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::WindowActivate:
+    case QEvent::WindowStateChange:
         // A window manager frames a window after it is shown, and the frame's
         // size arrives with or after the move into the frame.
         applyOuterSize();
