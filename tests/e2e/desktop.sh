@@ -25,6 +25,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sessions.sh"
 
 start_session "${1:?name a session}"
+# The panels and the farewell box are read from the game's accessibility
+# tree, on a session bus of the test's own beside the desktop's.
+start_accessibility_bus
 run_game
 E2E_NAME=$E2E_NAME-$SESSION
 
@@ -102,12 +105,30 @@ log "title ink from column $((ink_first + 28)) to $((ink_last + 28)) of the wind
 [ "$ink_first" -ge 0 ] && [ "$width" -ge 80 ] ||
     fail "the title bar shows $width px of title (columns $ink_first to $ink_last), too little for \"Kulomat v. 0.7\""
 
+# --- no maximizing --------------------------------------------------------------
+# A double click on the title bar is the desktops' way of maximizing a window
+# that can grow; the game's window cannot, so it stays where and as it is.
+log "a double click on the title bar"
+point_at $((MAIN_X + MAIN_W / 2)) $((MAIN_Y - bar_h / 2))
+xdotool click --repeat 2 --delay 80 1
+park
+screen_still() { local a; grab still; a=$(signature "$SHOT" 0 0 1280 1024); sleep 0.5; grab still; [ "$(signature "$SHOT" 0 0 1280 1024)" = "$a" ]; }
+wait_until "the screen still after the double click" screen_still
+bbox 0 0 128
+[ "$BOX_X $BOX_Y ${BOX_W}x$BOX_H" = "$MAIN_X $MAIN_Y ${MAIN_W}x$MAIN_H" ] ||
+    fail "after a double click on its title bar the main window's client area is ${BOX_W}x$BOX_H at $BOX_X,$BOX_Y, before ${MAIN_W}x$MAIN_H at $MAIN_X,$MAIN_Y"
+
 # --- the prize table ----------------------------------------------------------
 log "the prize table with the picture"
 # A desktop may take the first click on a window only to activate it, so
 # each click is repeated until its effect shows. The Lucky-10 panel shows
 # the board: the box of number 1 is not navy.
-lucky10_shown() { grab lucky10; [ "$(main_count "$SHOT" 16 24 12 12 "$NOT_NAVY")" -gt 60 ]; }
+lucky10_shown()
+{
+    local out
+    out=$(a11y query "$A_LUCKY10" 2>&1) || fail "cannot read the Lucky-10 panel: $out"
+    has_state "$out" showing
+}
 click_until "the Lucky-10 panel" lucky10_shown $((MAIN_X + ${BTN_LUCKY10% *})) $((MAIN_Y + ${BTN_LUCKY10#* }))
 table_shown() { grab table; bbox 255 51 51; [ "$BOX_W" -eq 424 ]; }
 click_until "the prize table's picture" table_shown $((MAIN_X + 8 + 296 + 44)) $((MAIN_Y + 200 + 11))
@@ -164,8 +185,8 @@ fi
 click_point "$click_x" "$click_y"
 park
 # The compositor has had the click once the screen is still for a moment.
-still() { grab about; local a; a=$(signature "$SHOT" 0 0 1280 1024); sleep 0.5; grab about; [ "$(signature "$SHOT" 0 0 1280 1024)" = "$a" ]; }
-wait_until "the screen still after the click on the main window" still
+wait_until "the screen still after the click on the main window" screen_still
+grab about
 keep about
 bbox 160 160 164
 [ "$BOX_X $BOX_Y $BOX_W $BOX_H" = "$ABOUT_BOX" ] ||
@@ -194,17 +215,18 @@ done
 
 # --- Konec --------------------------------------------------------------------
 log "Konec and the farewell box"
-# The farewell box comes up in the light grey of the system's windows
-# (239, 239, 239), which widens the bounding box of that grey on the screen:
-# "Konec" is clicked until it does. Only then is Enter pressed: before the
-# box is up, Enter would go to the main window's default button and open the
-# about box. Enter answers the box, or, where the box has not yet taken the
-# keyboard, clicks the focused "Konec" again.
-grab konec
-bbox 239 239 239
-grey_before="$BOX_X $BOX_Y $BOX_W $BOX_H"
-farewell_shown() { grab konec; bbox 239 239 239; [ "$BOX_X $BOX_Y $BOX_W $BOX_H" != "$grey_before" ]; }
+# "Konec" is clicked until the farewell box "Konec hry" shows in the game's
+# accessibility tree. Only then is Enter pressed: before the box is up, Enter
+# would go to the main window's default button and open the about box.
+# Enter answers the box, or, where the box has not yet taken the keyboard,
+# clicks the focused "Konec" again.
+farewell_shown()
+{
+    local out
+    out=$(a11y query 'Konec hry' 2>/dev/null) && has_state "$out" showing
+}
 click_until "the farewell box" farewell_shown $((MAIN_X + ${BTN_KONEC% *})) $((MAIN_Y + ${BTN_KONEC#* }))
+grab konec
 keep farewell
 # Qt 6.4's Wayland client may hang in its own shutdown, after the game has
 # left its loop: the thread that reads the compositor's events waits for a
