@@ -15,6 +15,12 @@
 # drawn on is at least 4.5 : 1. The text is the colour of the rectangle that
 # differs most from its most common colour, the background.
 #
+# The texts on the main window's navy have colours of their own, the same
+# under every theme: silver captions, the grey balance and "$", the olive
+# flat buttons, the red big number and the profit in green or red. Each is
+# checked to show in exactly its colour on exactly navy (0, 0, 128), and its
+# contrast is logged.
+#
 # With E2E_SHOTS=DIR the screenshots are kept there, named by theme.
 source "$(dirname "$0")/lib.sh"
 
@@ -69,11 +75,34 @@ check()
 {
     local what=$1 ratio colours
     shift
-    read -r ratio colours < <(contrast "$SHOT" "$@")
+    read -r ratio colours < <(contrast "$SHOT" "$1" "$2" "$3" "$4")
     log "$(printf '%-34s %d.%02d : 1  (%s)' "$what" $((ratio / 100)) $((ratio % 100)) "$colours")"
-    [ "$ratio" -ge 450 ] || FAILED+=("$what: $((ratio / 100)).$((ratio % 100)) : 1 ($colours)")
+    [ "${5:-}" = nofail ] || [ "$ratio" -ge 450 ] || FAILED+=("$(printf '%s: %d.%02d : 1 (%s)' "$what" $((ratio / 100)) $((ratio % 100)) "$colours")")
 }
 main_check() { check "$1" $((MAIN_X + $2)) $((MAIN_Y + $3)) "$4" "$5"; }
+
+# fixed WHAT X Y W H COLOUR...: a text on navy in one of the colours ("r g b"),
+# main window coordinates: the rectangle's most common colour is navy, and
+# at least 5 of its pixels are exactly the colour (the rest is the edges'
+# blend with the navy).
+fixed()
+{
+    local what=$1 x=$2 y=$3 w=$4 h=$5 found
+    shift 5
+    found=$(region "$SHOT" $((MAIN_X + x)) $((MAIN_Y + y)) "$w" "$h" | awk -v want="$(IFS=,; echo "$*")" '
+        { c = $3 " " $4 " " $5; n[c]++ }
+        END {
+            for (c in n) if (bg == "" || n[c] > n[bg]) bg = c
+            k = split(want, w, ",")
+            for (i = 1; i <= k; i++) if (n[w[i]] >= 5) { hit = w[i]; break }
+            printf "%s/%s/%d\n", bg, hit, n[hit] + 0
+        }')
+    log "$(printf '%-34s %s' "$what" "$found (background/colour/pixels)")"
+    [ "${found%%/*}" = "0 0 128" ] || FAILED+=("$what: drawn on ${found%%/*}, not on navy")
+    local rest=${found#*/}
+    [ -n "${rest%%/*}" ] || FAILED+=("$what: none of its pixels in $(IFS=,; echo "$*")")
+    [ -z "${rest%%/*}" ] || check "$what" $((MAIN_X + x)) $((MAIN_Y + y)) "$w" "$h" nofail
+}
 
 start_x
 start_game
@@ -93,6 +122,12 @@ main_check '"Konec"' 482 354 40 11
 main_check 'grid row 0, "#"' 16 307 18 18
 main_check 'grid row 1, "#"' 16 328 18 18
 
+# The fixed colours at start: the captions' silver, the balance's grey.
+fixed '"Vyber hru:", silver' 452 0 70 16 '192 192 192'
+fixed '"GENERÁTOR:", silver' 416 240 84 16 '192 192 192'
+fixed 'balance "1000", grey' 248 328 44 18 '128 128 128'
+fixed '"$", grey' 304 324 12 23 '128 128 128'
+
 # "1 : 10", then its "tabulka výher": the line "1:10 > 9x" at 200, 40 in the
 # prize table at 1, 97.
 click_main ${BTN_ONEINTEN}
@@ -105,6 +140,18 @@ main_check 'grid row 1, "#"' 16 328 18 18
 check 'prize table, "1:10 > 9x"' 200 136 48 15
 click_at 100 300
 wait_window_gone '^tabulka výher$'
+
+# One round of "1 : 10": the big number in red, the profit in green or red,
+# beside the olive "tabulka výher" of the panel.
+click_main ${BTN_LOSUJ}
+wait_until "the generated digit" eval '[ "$(grab round; main_count "$SHOT" 440 256 30 42 "r == 255 && g == 0 && b == 0")" -gt 10 ]'
+grab round
+keep round
+fixed '"tabulka výher", olive' 20 200 89 22 '128 128 0'
+fixed 'the big number, red' 440 256 30 42 '255 0 0'
+fixed 'the profit, green or red' 436 304 44 16 '0 128 0' '255 0 0'
+# Clicks during the pause after the draw are dropped: Losuj enabled ends it.
+wait_until "Losuj enabled after the round" losuj_enabled
 
 # "Šťastných 10", then "o hře": the window at 248, 96, its box at 33, 8, the
 # captions ending at x 52 and the addresses from x 56 in the box, at rows
@@ -136,7 +183,7 @@ check 'techinfo, "Délka zdrojového ..."' $((491 + 208)) $((101 + 128)) 181 13
 click_at $ABOUT_BARE
 wait_window_gone '^techinfo$'
 
-[ ${#FAILED[@]} -eq 0 ] || fail "texts below 4.5 : 1 under the $THEME theme: $(printf '%s; ' "${FAILED[@]}")"
+[ ${#FAILED[@]} -eq 0 ] || fail "texts below 4.5 : 1 or not in their fixed colours under the $THEME theme: $(printf '%s; ' "${FAILED[@]}")"
 kill "$GAME_PID"
 wait_game_exit || true
 log "ok"
