@@ -60,7 +60,16 @@ session_cleanup()
 }
 # lib.sh's cleanup reads the test's status from $?, which the subshell hands
 # on; errexit is off by then, or that status would end the trap there.
-trap 'session_status=$?; set +e; session_cleanup; (exit $session_status); cleanup' EXIT
+# The game ends before its desktop: a game that outlived its compositor would
+# only report the broken connection.
+session_end_game()
+{
+    if [ -n "$GAME_PID" ]; then
+        kill "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
+}
+trap 'session_status=$?; set +e; session_end_game; session_cleanup; (exit $session_status); cleanup' EXIT
 
 # A session bus of the test's own: mutter and KWin need one. It runs in a
 # process group of its own with the services it starts for them (KWin's
