@@ -4,9 +4,10 @@
 #
 # desktop.sh SESSION: the game on one of the desktops of sessions.sh (openbox,
 # weston, mutter-wayland, mutter-x11, kwin-wayland, kwin-x11), read from the
-# screen only. The windows are found by colours that only they show: the navy
-# of the main window, the red of the prize table, the grey of the about box's
-# picture.
+# screen and, for the Lucky-10 panel and the farewell box, from the game's
+# accessibility tree. The windows are found by colours that only they show:
+# the navy of the main window, the red of the prize table, the grey of the
+# about box's picture.
 #
 # Checked:
 # - the main window shows its whole client area, and its title bar shows the
