@@ -4,8 +4,8 @@
 #
 # desktop.sh SESSION: the game on one of the desktops of sessions.sh (openbox,
 # weston, mutter-wayland, mutter-x11, kwin-wayland, kwin-x11), read from the
-# screen and, for the Lucky-10 panel and the farewell box, from the game's
-# accessibility tree. The windows are found by colours that only they show:
+# screen and, for the farewell box on Wayland, from the game's accessibility
+# tree. The windows are found by colours that only they show:
 # the navy of the main window, the red of the prize table, the grey of the
 # about box's picture.
 #
@@ -26,9 +26,11 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sessions.sh"
 
 start_session "${1:?name a session}"
-# The panels and the farewell box are read from the game's accessibility
-# tree, on a session bus of the test's own beside the desktop's.
-start_accessibility_bus
+# On Wayland the farewell box is found in the game's accessibility tree, on
+# a session bus of the test's own beside the desktop's; on X11 by its
+# window's name. (mutter on X11 publishes an accessibility bus of its own
+# on the root window, which the game then joins instead of the test's.)
+[ "$SESSION_WAYLAND" = 0 ] || start_accessibility_bus
 run_game
 E2E_NAME=$E2E_NAME-$SESSION
 
@@ -46,14 +48,17 @@ bbox()
     read -r BOX_X BOX_Y BOX_W BOX_H <<<"${found:-- - 0 0}"
 }
 
-# click_until WHAT CONDITION X Y: clicks the point until CONDITION holds.
+# click_until WHAT CONDITION X Y [OPEN]: clicks the point until CONDITION
+# holds. Where OPEN is given, no click follows while it holds: a window that
+# the click has opened, not yet seen on the screen, may lie over the point.
 click_until()
 {
-    local what=$1 condition=$2 x=$3 y=$4 retry
+    local what=$1 condition=$2 x=$3 y=$4 open=${5:-false} retry
     local end=$(($(now_ms) + E2E_DEADLINE * 1000))
     until "$condition"; do
         [ "$(now_ms)" -lt "$end" ] || fail "no $what within ${E2E_DEADLINE}s of clicking $x,$y"
         game_running || fail "the game ended while waiting for $what"
+        if "$open"; then sleep 0.05; continue; fi
         click_point "$x" "$y"
         park
         retry=$(($(now_ms) + 500))
@@ -85,26 +90,36 @@ fi
 bar_y=$((MAIN_Y > 40 ? MAIN_Y - 40 : 0))
 bar_h=$((MAIN_Y - bar_y))
 [ "$bar_h" -gt 10 ] || fail "no title bar above the main window (client area at $MAIN_X,$MAIN_Y)"
-read -r ink_first ink_last ink_columns < <(
-    region "$SHOT" $((MAIN_X + 28)) "$bar_y" $((MAIN_W - 28 - 96)) "$bar_h" |
-        awk -v h="$bar_h" '
-            { l = 0.299 * $3 + 0.587 * $4 + 0.114 * $5; lum[$1 " " $2] = l; b = int(l / 8); n[$2 " " b]++ }
-            END {
-                # Each row'"'"'s most common brightness; the bar'"'"'s is that of the
-                # row 3 px above the client area, and its rows are those that
-                # come near it, a gradient allowed (not the desktop above the
-                # frame).
-                for (k in n) { split(k, rb, " "); if (n[k] > best[rb[1]]) { best[rb[1]] = n[k]; mode[rb[1]] = rb[2] } }
-                bar = mode[h - 3]; bg = bar * 8 + 4; first = -1; last = -1
-                for (p in lum) { split(p, xy, " "); d = mode[xy[2]] * 8 + 4 - lum[p]; if (mode[xy[2]] - bar <= 5 && bar - mode[xy[2]] <= 5 && (d > 70 || d < -70)) col[xy[1]] = 1 }
-                for (c in col) { c += 0; if (first < 0 || c < first) first = c; if (c > last) last = c; cols++ }
-                print first, last, cols + 0
-            }')
-width=$((ink_last - ink_first + 1))
+# The bar may be drawn a moment after the client area: read until the
+# title shows or the deadline passes.
+title_shown()
+{
+    grab title
+    read -r ink_first ink_last ink_columns < <(
+        region "$SHOT" $((MAIN_X + 28)) "$bar_y" $((MAIN_W - 28 - 96)) "$bar_h" |
+            awk -v h="$bar_h" '
+                { l = 0.299 * $3 + 0.587 * $4 + 0.114 * $5; lum[$1 " " $2] = l; b = int(l / 8); n[$2 " " b]++ }
+                END {
+                    # Each row'"'"'s most common brightness; the bar'"'"'s is that of the
+                    # row 3 px above the client area, and its rows are those that
+                    # come near it, a gradient allowed (not the desktop above the
+                    # frame).
+                    for (k in n) { split(k, rb, " "); if (n[k] > best[rb[1]]) { best[rb[1]] = n[k]; mode[rb[1]] = rb[2] } }
+                    bar = mode[h - 3]; bg = bar * 8 + 4; first = -1; last = -1
+                    for (p in lum) { split(p, xy, " "); d = mode[xy[2]] * 8 + 4 - lum[p]; if (mode[xy[2]] - bar <= 5 && bar - mode[xy[2]] <= 5 && (d > 70 || d < -70)) col[xy[1]] = 1 }
+                    for (c in col) { c += 0; if (first < 0 || c < first) first = c; if (c > last) last = c; cols++ }
+                    print first, last, cols + 0
+                }')
+    width=$((ink_last - ink_first + 1))
+    [ "$ink_first" -ge 0 ] && [ "$width" -ge 80 ]
+}
+end=$(($(now_ms) + E2E_DEADLINE * 1000))
+until title_shown; do
+    [ "$(now_ms)" -lt "$end" ] ||
+        fail "the title bar shows $width px of title (columns $ink_first to $ink_last), too little for \"Kulomat v. 0.7\""
+    sleep 0.2
+done
 log "title ink from column $((ink_first + 28)) to $((ink_last + 28)) of the window, $ink_columns columns"
-# "Kulomat v. 0.7" is some 90 px wide in any title font of 9 pt or more.
-[ "$ink_first" -ge 0 ] && [ "$width" -ge 80 ] ||
-    fail "the title bar shows $width px of title (columns $ink_first to $ink_last), too little for \"Kulomat v. 0.7\""
 
 # --- no maximizing --------------------------------------------------------------
 # A double click on the title bar is the desktops' way of maximizing a window
@@ -124,12 +139,7 @@ log "the prize table with the picture"
 # A desktop may take the first click on a window only to activate it, so
 # each click is repeated until its effect shows. The Lucky-10 panel shows
 # the board: the box of number 1 is not navy.
-lucky10_shown()
-{
-    local out
-    out=$(a11y query "$A_LUCKY10" 2>&1) || fail "cannot read the Lucky-10 panel: $out"
-    has_state "$out" showing
-}
+lucky10_shown() { grab lucky10; [ "$(main_count "$SHOT" 16 24 12 12 "$NOT_NAVY")" -gt 60 ]; }
 click_until "the Lucky-10 panel" lucky10_shown $((MAIN_X + ${BTN_LUCKY10% *})) $((MAIN_Y + ${BTN_LUCKY10#* }))
 table_shown() { grab table; bbox 255 51 51; [ "$BOX_W" -eq 424 ]; }
 click_until "the prize table's picture" table_shown $((MAIN_X + 8 + 296 + 44)) $((MAIN_Y + 200 + 11))
@@ -170,7 +180,17 @@ wait_until "prize table hidden" table_gone
 # --- the about box over the main window ---------------------------------------
 log "the about box"
 about_shown() { grab about; bbox 160 160 164; [ "$BOX_W" -gt 0 ]; }
-click_until "the about box" about_shown $((MAIN_X + ${BTN_TECHINFO% *})) $((MAIN_Y + ${BTN_TECHINFO#* }))
+# The about box, once open, may cover "techinfo" before it shows.
+about_open()
+{
+    local out
+    if [ "$SESSION_WAYLAND" = 0 ]; then
+        window_shown '^techinfo$'
+    else
+        out=$(a11y query 'techinfo' 2>/dev/null) && has_state "$out" showing
+    fi
+}
+click_until "the about box" about_shown $((MAIN_X + ${BTN_TECHINFO% *})) $((MAIN_Y + ${BTN_TECHINFO#* })) about_open
 about_settled() { local before="$BOX_X $BOX_Y $BOX_W $BOX_H"; sleep 0.3; about_shown && [ "$BOX_X $BOX_Y $BOX_W $BOX_H" = "$before" ]; }
 wait_until "about box settled" about_settled
 ABOUT_BOX="$BOX_X $BOX_Y $BOX_W $BOX_H"
@@ -216,15 +236,18 @@ done
 
 # --- Konec --------------------------------------------------------------------
 log "Konec and the farewell box"
-# "Konec" is clicked until the farewell box "Konec hry" shows in the game's
-# accessibility tree. Only then is Enter pressed: before the box is up, Enter
+# "Konec" is clicked until the farewell box "Konec hry" shows. Only then is Enter pressed: before the box is up, Enter
 # would go to the main window's default button and open the about box.
 # Enter answers the box, or, where the box has not yet taken the keyboard,
 # clicks the focused "Konec" again.
 farewell_shown()
 {
     local out
-    out=$(a11y query 'Konec hry' 2>/dev/null) && has_state "$out" showing
+    if [ "$SESSION_WAYLAND" = 0 ]; then
+        window_shown '^Konec hry$'
+    else
+        out=$(a11y query 'Konec hry' 2>/dev/null) && has_state "$out" showing
+    fi
 }
 click_until "the farewell box" farewell_shown $((MAIN_X + ${BTN_KONEC% *})) $((MAIN_Y + ${BTN_KONEC#* }))
 grab konec
