@@ -86,7 +86,8 @@ fi
 # The bar: the rows above the client area down to the frame's edge, 40 at
 # most, between the window's left edge plus the room of an icon (28 px) and
 # its right edge less the room of three buttons (96 px). Ink: pixels much
-# darker or lighter than the bar's most common brightness, in columns.
+# darker or lighter than the bar's most common brightness, in columns (the
+# grey title of an inactive window, 190 on 239 under Qt 6.8's bar, too).
 bar_y=$((MAIN_Y > 40 ? MAIN_Y - 40 : 0))
 bar_h=$((MAIN_Y - bar_y))
 [ "$bar_h" -gt 10 ] || fail "no title bar above the main window (client area at $MAIN_X,$MAIN_Y)"
@@ -106,7 +107,7 @@ title_shown()
                     # frame).
                     for (k in n) { split(k, rb, " "); if (n[k] > best[rb[1]]) { best[rb[1]] = n[k]; mode[rb[1]] = rb[2] } }
                     bar = mode[h - 3]; bg = bar * 8 + 4; first = -1; last = -1
-                    for (p in lum) { split(p, xy, " "); d = mode[xy[2]] * 8 + 4 - lum[p]; if (mode[xy[2]] - bar <= 5 && bar - mode[xy[2]] <= 5 && (d > 70 || d < -70)) col[xy[1]] = 1 }
+                    for (p in lum) { split(p, xy, " "); d = mode[xy[2]] * 8 + 4 - lum[p]; if (mode[xy[2]] - bar <= 5 && bar - mode[xy[2]] <= 5 && (d > 40 || d < -40)) col[xy[1]] = 1 }
                     for (c in col) { c += 0; if (first < 0 || c < first) first = c; if (c > last) last = c; cols++ }
                     print first, last, cols + 0
                 }')
