@@ -156,7 +156,7 @@ log "picture at $TABLE_X,$TABLE_Y, its rows shown down to $last_row"
 "$E2E_TOOL" prizecells "$SHOT" "$TABLE_X" "$TABLE_Y" || fail "prize table's cells wrong"
 # The bottom row: green for 10 to 6 ticked, red for 5 to 1.
 red=$(count_where "$SHOT" $((TABLE_X + 332)) $((TABLE_Y + 224)) 156 1 'r == 255 && g == 51 && b == 51')
-[ "$red" -eq 156 ] || fail "the picture's row 224 shows $red red of 156 pixels"
+[ "$red" -eq 156 ] || fail "the picture's row 224 shows $red red of 156 pixels; not red (x y r g b, screen): $(region "$SHOT" $((TABLE_X + 332)) $((TABLE_Y + 224)) 156 1 | awk '!($3 == 255 && $4 == 51 && $5 == 51)' | head -n 8 | tr '\n' ';'), window $(xdotool search --name '^tabulka výher$' 2>/dev/null | head -n 1 | xargs -r xwininfo -id 2>/dev/null | awk '/Absolute|Width|Height/ { printf "%s ", $NF }')"
 if [ "$SESSION_WAYLAND" = 0 ]; then
     table_win=$(xdotool search --name '^tabulka výher$' | head -n 1)
     extents=$(xprop -id "$table_win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)

@@ -152,6 +152,9 @@ expect_once()
 # screen NAME: a value of the main window, as the screen reader reads it.
 screen() { "$PYTHON" "$SCREEN" values 2>/dev/null | sed -n "s/^$1=//p"; }
 
+# What the Orca here says and when differs between its releases.
+ORCA_VERSION=$(orca --version 2>/dev/null | grep -Eo '[0-9]+(\.[0-9]+)*' | head -n 1)
+
 start_orca()
 {
     # Orca starts only where no other Orca of this user runs. Another may
@@ -276,13 +279,16 @@ for n in 1 2 3 4 5; do
     key_says Tab "^$n check box"
     key_says space "vybraných čísel: $n\\b"
     expect_once "$MARK" "the count of $n ticked numbers" "vybraných čísel: $n\\b"
-    # The box's new state is said first, and the count after it, queued.
+    # The box's new state is said too. Orca up to 48 says it first and
+    # queues the count after it; a later Orca says the announcement as it
+    # comes, before the state it takes from its own queue of events.
     first_of() { spoken_since "$MARK" | grep -n -m1 -E -- "$1" | cut -d: -f1; }
     checked_at=$(first_of '^(checked|zaškrtnuto)\b')
-    [ -n "$checked_at" ] && [ "$checked_at" -lt "$(first_of "vybraných čísel: $n\\b")" ] || {
+    count_at=$(first_of "vybraných čísel: $n\\b")
+    if [ -z "$checked_at" ] || { [ "${ORCA_VERSION%%.*}" -le 48 ] && [ "$checked_at" -gt "$count_at" ]; }; then
         spoken_since "$MARK" | sed 's/^/    /'
         fail "the box $n's new state is not said before the count"
-    }
+    fi
 done
 
 key_says alt+l 'uhodnuto'
@@ -317,7 +323,6 @@ expect_once "$MARK" "the balance and the last result again" "konto $balance \\\$
 # information window, the about box); Orca 48 says nothing of such a window,
 # not even its title, and what it is to be told is not found yet: there the
 # test only shows what it said.
-ORCA_VERSION=$(orca --version 2>/dev/null | grep -Eo '[0-9]+(\.[0-9]+)*' | head -n 1)
 reads_unfocused_windows() { [ "${ORCA_VERSION%%.*}" -le 43 ]; }
 
 # heard WHAT CHECK...: waits until the check holds; at the deadline shows

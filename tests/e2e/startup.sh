@@ -75,6 +75,12 @@ done
 [ "$box_seen" -eq 0 ] || fail "the close request brought up the farewell box"
 wait_game_exit
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after the close request, expected 0"
-[ ! -s "$WORK/game.log" ] || fail "the game wrote to its terminal: $(cat "$WORK/game.log")"
+# Qt 6.11 answers a newer AT-SPI client's question for a direct connection,
+# which its bridge does not offer, with a warning of its own; the client then
+# talks through the bus. That line comes from the test's reader asking, not
+# from the game.
+grep -v '^qt\.accessibility\.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" ' \
+    "$WORK/game.log" >"$WORK/game-own.log" || true
+[ ! -s "$WORK/game-own.log" ] || fail "the game wrote to its terminal: $(cat "$WORK/game-own.log")"
 
 log "ok"
