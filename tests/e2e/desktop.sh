@@ -155,8 +155,10 @@ log "picture at $TABLE_X,$TABLE_Y, its rows shown down to $last_row"
     fail "the prize table shows the picture's rows 0 to $last_row, expected 0 to 224"
 "$E2E_TOOL" prizecells "$SHOT" "$TABLE_X" "$TABLE_Y" || fail "prize table's cells wrong"
 # The bottom row: green for 10 to 6 ticked, red for 5 to 1.
-red=$(count_where "$SHOT" $((TABLE_X + 332)) $((TABLE_Y + 224)) 156 1 'r == 255 && g == 51 && b == 51')
-[ "$red" -eq 156 ] || fail "the picture's row 224 shows $red red of 156 pixels; not red (x y r g b, screen): $(region "$SHOT" $((TABLE_X + 332)) $((TABLE_Y + 224)) 156 1 | awk '!($3 == 255 && $4 == 51 && $5 == 51)' | head -n 8 | tr '\n' ';'), window $(xdotool search --name '^tabulka výher$' 2>/dev/null | head -n 1 | xargs -r xwininfo -id 2>/dev/null | awk '/Absolute|Width|Height/ { printf "%s ", $NF }')"
+# A compositor may blend a level or two into a pixel near the window's edge
+# (KWin 6 in Debian unstable shows one pixel of this row at 254): no loss.
+red=$(count_where "$SHOT" $((TABLE_X + 332)) $((TABLE_Y + 224)) 156 1 'r >= 253 && g >= 49 && g <= 53 && b >= 49 && b <= 53')
+[ "$red" -eq 156 ] || fail "the picture's row 224 shows $red red of 156 pixels; not red (x y r g b, screen): $(region "$SHOT" $((TABLE_X + 332)) $((TABLE_Y + 224)) 156 1 | awk '!($3 >= 253 && $4 >= 49 && $4 <= 53 && $5 >= 49 && $5 <= 53)' | head -n 8 | tr '\n' ';'), window $(xdotool search --name '^tabulka výher$' 2>/dev/null | head -n 1 | xargs -r xwininfo -id 2>/dev/null | awk '/Absolute|Width|Height/ { printf "%s ", $NF }')"
 if [ "$SESSION_WAYLAND" = 0 ]; then
     table_win=$(xdotool search --name '^tabulka výher$' | head -n 1)
     extents=$(xprop -id "$table_win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)

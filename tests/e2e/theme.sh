@@ -150,13 +150,21 @@ keep round
 fixed '"tabulka výher", olive' 20 200 89 22 '128 128 0'
 fixed 'the big number, red' 440 256 30 42 '255 0 0'
 fixed 'the profit, green or red' 436 304 44 16 '0 128 0' '255 0 0'
-# Clicks during the pause after the draw are dropped: Losuj enabled ends it.
-wait_until "Losuj enabled after the round" losuj_enabled
+# Clicks during the pause after the draw are dropped, and the Losuj of
+# "1 : 10" stays enabled through it: "Šťastných 10" is clicked until its
+# board shows (the box of number 1 not navy); once open, the button is off.
+lucky10_opened()
+{
+    grab lucky10
+    [ "$(main_count "$SHOT" 16 24 12 12 "$NOT_NAVY")" -gt 60 ] && return
+    click_main ${BTN_LUCKY10}
+    return 1
+}
 
 # "Šťastných 10", then "o hře": the window at 248, 96, its box at 33, 8, the
 # captions ending at x 52 and the addresses from x 56 in the box, at rows
 # 20, 36, 52 and 68 (13 high).
-click_main ${BTN_LUCKY10}
+wait_until "the Lucky-10 panel after the round" lucky10_opened
 click_until_window $((8 + 209 + 19)) $((200 + 11)) '^o hře$'
 wait_until "the game information's texts" eval '[ "$(grab info; count_where "$SHOT" $((248 + 33 + 56)) $((96 + 8 + 68)) 100 13 "r < 100")" -gt 10 ]'
 grab info
