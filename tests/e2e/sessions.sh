@@ -146,8 +146,8 @@ start_session()
         session_skip "$need $("$program" --version 2>/dev/null | head -n 1) has no $option"
     fi
     if [ "${SESSION#*-}" = wayland ] || [ "$SESSION" = weston ]; then
-        qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
-        ls "$qt_plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 ||
+        # Asked of Qt itself: the plugin's file name differs between releases.
+        "$E2E_TOOL" platforms | grep -qx wayland ||
             session_skip "Qt's Wayland platform (qt6-wayland) is missing"
     fi
     start_x
