@@ -18,6 +18,19 @@
 
 namespace {
 
+using Relations = QList<QPair<QAccessibleInterface *, QAccessible::Relation>>;
+
+// The relations of a control inside a group box, without the one by which Qt
+// has the box's caption label every control in it.
+Relations WithoutGroupBoxLabel(const Relations &relations, const QWidget *control)
+{
+    Relations kept;
+    for (const auto &relation : relations)
+        if (!(relation.second & QAccessible::Label) || relation.first->object() != control->parent())
+            kept << relation;
+    return kept;
+}
+
 // Static text named by its name function, else by its accessible name, else by its caption.
 class AccessibleLabel : public QAccessibleWidget
 {
@@ -37,14 +50,9 @@ public:
     // A text is not a control that the caption of its group box labels, as
     // Qt would have it: a screen reader reads a window's texts as they stand
     // only where they are labels of nothing and labelled by nothing.
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    Relations relations(QAccessible::Relation match) const override
     {
-        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> kept;
-        const QList<QPair<QAccessibleInterface *, QAccessible::Relation>> all = QAccessibleWidget::relations(match);
-        for (const auto &relation : all)
-            if (!(relation.second & QAccessible::Label) || relation.first->object() != widget()->parent())
-                kept << relation;
-        return kept;
+        return WithoutGroupBoxLabel(QAccessibleWidget::relations(match), widget());
     }
 };
 
@@ -121,14 +129,9 @@ public:
         return state;
     }
 
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    Relations relations(QAccessible::Relation match) const override
     {
-        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> kept;
-        const QList<QPair<QAccessibleInterface *, QAccessible::Relation>> all = QAccessibleWidget::relations(match);
-        for (const auto &relation : all)
-            if (!(relation.second & QAccessible::Label) || relation.first->object() != widget()->parent())
-                kept << relation;
-        return kept;
+        return WithoutGroupBoxLabel(QAccessibleWidget::relations(match), widget());
     }
 
     QStringList actionNames() const override

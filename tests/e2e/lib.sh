@@ -130,6 +130,22 @@ wait_until()
 
 # Starts Xvfb on the first free display number, which it reports itself once
 # it takes connections, and points DISPLAY at it.
+# write_weston_ini FILE: weston's settings for the tests, a grey background
+# without panel, screen lock or animations.
+write_weston_ini()
+{
+    cat >"$1" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff808080
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+INI
+}
+
 start_x()
 {
     # A second server of the same test must not find the first one's number.

@@ -159,16 +159,7 @@ start_session()
         return
         ;;
     weston)
-        cat >"$WORK/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-background-color=0xff808080
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-INI
+        write_weston_ini "$WORK/weston.ini"
         start_compositor weston weston --backend=x11-backend.so --use-pixman --width="${SESSION_SCREEN%x*}" --height="${SESSION_SCREEN#*x}" \
             --socket=$SESSION_SOCKET --config="$WORK/weston.ini"
         ;;

@@ -31,17 +31,7 @@ command -v weston >/dev/null || skip "weston is missing"
 start_x
 readonly SCREEN_W=1280 SCREEN_H=1024
 
-# Weston on a grey background, without panel, screen lock or animations.
-cat >"$WORK/weston.ini" <<'INI'
-[core]
-idle-time=0
-[shell]
-background-color=0xff808080
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-INI
+write_weston_ini "$WORK/weston.ini"
 readonly SOCKET=wayland-kulomat
 weston --backend=x11-backend.so --use-pixman --width=$SCREEN_W --height=$SCREEN_H --socket=$SOCKET \
     --config="$WORK/weston.ini" --log="$WORK/weston.log" >"$WORK/weston.out" 2>&1 &
