@@ -41,13 +41,6 @@ keep()
     convert "$SHOT" "$E2E_SHOTS/$SESSION-$1.png"
 }
 
-bbox()
-{
-    local found
-    found=$("$E2E_TOOL" bbox "$SHOT" "$1" "$2" "$3") || fail "cannot read $SHOT"
-    read -r BOX_X BOX_Y BOX_W BOX_H <<<"${found:-- - 0 0}"
-}
-
 # click_until WHAT CONDITION X Y [OPEN]: clicks the point until CONDITION
 # holds. Where OPEN is given, no click follows while it holds: a window that
 # the click has opened, not yet seen on the screen, may lie over the point.
@@ -68,7 +61,35 @@ click_until()
 
 log "start-up"
 main_whole() { grab main; bbox 0 0 128; [ "${BOX_W}x$BOX_H" = "${MAIN_W}x$MAIN_H" ]; }
-wait_until "the main window's whole client area" main_whole
+# Where the client area does not show whole, the failure says whose fault it
+# is: on X11 the game's own window, read from the X server, holds its
+# picture (the desktop does not show it) or not (the game has not drawn it),
+# and the game's stacks (kept in stack.txt) say where its main thread is.
+why_main_not_whole()
+{
+    local own navy
+    if [ "$SESSION_WAYLAND" = 0 ]; then
+        own=$(xdotool search --pid "$GAME_PID" --name 'Brynzak' 2>/dev/null | head -n 1 || true)
+        if [ -n "$own" ] && import -silent -window "$own" "$WORK/own.ppm" 2>/dev/null; then
+            navy=$(count_where "$WORK/own.ppm" 0 0 "$MAIN_W" "$MAIN_H" "$IS_NAVY")
+            printf 'the game'"'"'s own window %s holds %s navy pixels (the screen shows %s); ' "$own" "$navy" \
+                "$(count_where "$SHOT" 0 0 1280 1024 "$IS_NAVY")"
+        else
+            printf 'the game has no window of its own that the X server can read; '
+        fi
+    fi
+    if command -v gdb >/dev/null; then
+        gdb -p "$GAME_PID" -batch -ex 'thread apply 1 bt 12' >"$WORK/stack.txt" 2>&1 || true
+        printf 'its main thread in: %s' "$(grep -o ' in [^ ]* ' "$WORK/stack.txt" | head -n 6 | tr -s ' \n' ' ')"
+    fi
+}
+end=$(($(now_ms) + E2E_DEADLINE * 1000))
+until main_whole; do
+    game_running || fail "the game ended while waiting for its main window"
+    [ "$(now_ms)" -lt "$end" ] ||
+        fail "no whole client area of the main window within ${E2E_DEADLINE}s (the navy area on the screen: ${BOX_W}x$BOX_H); $(why_main_not_whole)"
+    sleep 0.05
+done
 MAIN_X=$BOX_X MAIN_Y=$BOX_Y
 log "main window's client area at $MAIN_X,$MAIN_Y"
 wait_main_painted
@@ -221,21 +242,8 @@ park
 about_gone() { grab about; bbox 160 160 164; [ "$BOX_W" -eq 0 ]; }
 wait_until "about box closed" about_gone
 
-# The main window takes clicks again once the about box has gone, which the
-# compositor may tell a little later: the stake's up arrow (the spinner at
-# 352,256, 49x22, enabled since "Šťastných 10" was chosen) is clicked until
-# the stake changes. A click on "Konec" before that would be dropped.
 log "the main window takes clicks again"
-stake_before=$(grab stake && main_signature "$SHOT" 352 256 36 22)
-stake_changed() { grab stake; [ "$(main_signature "$SHOT" 352 256 36 22)" != "$stake_before" ]; }
-end=$(($(now_ms) + E2E_DEADLINE * 1000))
-until stake_changed; do
-    [ "$(now_ms)" -lt "$end" ] || fail "the main window took no click within ${E2E_DEADLINE}s of the about box closing"
-    click_point $((MAIN_X + 352 + 42)) $((MAIN_Y + 256 + 5))
-    park
-    retry=$(($(now_ms) + 300))
-    while [ "$(now_ms)" -lt "$retry" ] && ! stake_changed; do sleep 0.05; done
-done
+main_takes_clicks click_park "the about box"
 
 # --- Konec --------------------------------------------------------------------
 log "Konec and the farewell box"

@@ -472,6 +472,15 @@ signature()
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
 }
 
+# bbox R G B: BOX_X BOX_Y BOX_W BOX_H of the pixels of that colour on SHOT;
+# "- - 0 0" where there are none.
+bbox()
+{
+    local found
+    found=$("$E2E_TOOL" bbox "$SHOT" "$1" "$2" "$3") || fail "cannot read $SHOT"
+    read -r BOX_X BOX_Y BOX_W BOX_H <<<"${found:-- - 0 0}"
+}
+
 # The same three in client coordinates of the main window.
 main_count() { count_where "$1" $((MAIN_X + $2)) $((MAIN_Y + $3)) "$4" "$5" "$6"; }
 main_signature() { signature "$1" $((MAIN_X + $2)) $((MAIN_Y + $3)) "$4" "$5"; }
@@ -485,6 +494,29 @@ readonly BTN_SPORTKA='492 56'      # Button6 "Sportka"
 readonly BTN_LOSUJ='492 216'       # Button8 "&Losuj"
 readonly BTN_KONEC='504 360'       # Button1 "Konec"
 readonly BTN_TECHINFO='456 360'    # Button3 "techinfo"
+
+# main_takes_clicks CLICK WHAT: the main window takes clicks again once WHAT,
+# a window above it, has gone, which a compositor may tell a little later.
+# CLICK X Y clicks a screen point and moves the pointer away; it is given
+# the stake's up arrow (the spinner at 352,256, 49x22, enabled since a game
+# was chosen) until the stake changes. A click on "Konec" before that would
+# be dropped, and Enter would then go to the main window's default button.
+main_takes_clicks()
+{
+    local click=$1 what=$2 before retry end
+    before=$(grab stake && main_signature "$SHOT" 352 256 36 22)
+    end=$(($(now_ms) + E2E_DEADLINE * 1000))
+    until grab stake && [ "$(main_signature "$SHOT" 352 256 36 22)" != "$before" ]; do
+        [ "$(now_ms)" -lt "$end" ] || fail "the main window took no click within ${E2E_DEADLINE}s of $what closing"
+        "$click" $((MAIN_X + 352 + 42)) $((MAIN_Y + 256 + 5))
+        retry=$(($(now_ms) + 300))
+        while [ "$(now_ms)" -lt "$retry" ]; do
+            grab stake
+            [ "$(main_signature "$SHOT" 352 256 36 22)" = "$before" ] || break
+            sleep 0.05
+        done
+    done
+}
 
 # The strip: the label of slot s (1..20) is placed at client 16 + 16 (s - 1),
 # 256. Its two left columns and its right columns may hold the ink of a

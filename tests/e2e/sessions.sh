@@ -227,3 +227,8 @@ click_point()
     point_at "$1" "$2"
     xdotool click --delay 1 1
 }
+click_park()
+{
+    click_point "$1" "$2"
+    park
+}

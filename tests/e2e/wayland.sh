@@ -51,14 +51,6 @@ park() { xdotool mousemove 0 0; }
 click_park() { xdotool mousemove "$1" "$2" click --delay 1 1 mousemove 0 0; }
 park
 
-# bbox R G B: BOX_X BOX_Y BOX_W BOX_H of the pixels of that colour on SHOT.
-bbox()
-{
-    local found
-    found=$("$E2E_TOOL" bbox "$SHOT" "$1" "$2" "$3") || fail "cannot read $SHOT"
-    read -r BOX_X BOX_Y BOX_W BOX_H <<<"${found:-- - 0 0}"
-}
-
 log "start-up"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$SOCKET "$KULOMAT_BIN" >>"$WORK/game.log" 2>&1 &
 GAME_PID=$!
@@ -138,20 +130,8 @@ click_park $((ABOUT_X + 300)) $((ABOUT_Y + 200))
 about_gone() { grab about; bbox 160 160 164; [ "$BOX_W" -eq 0 ]; }
 wait_until "about window closed" about_gone
 
-# The main window takes clicks again once the modal window has gone, which
-# the compositor may tell a little later: the stake's up arrow (the spinner at
-# 352,256, 49x22) is clicked until the stake shows 20. A click on "Konec"
-# before that would be dropped, and Enter would then open "techinfo".
 log "the main window takes clicks again"
-stake_before=$(grab stake && main_signature "$SHOT" 352 256 36 22)
-stake_changed() { grab stake; [ "$(main_signature "$SHOT" 352 256 36 22)" != "$stake_before" ]; }
-end=$(($(now_ms) + E2E_DEADLINE * 1000))
-until stake_changed; do
-    [ "$(now_ms)" -lt "$end" ] || fail "the main window took no click within ${E2E_DEADLINE}s of the about window closing"
-    click_park $((MAIN_X + 352 + 42)) $((MAIN_Y + 256 + 5))
-    retry=$(($(now_ms) + 250))
-    while [ "$(now_ms)" -lt "$retry" ] && ! stake_changed; do sleep 0.05; done
-done
+main_takes_clicks click_park "the about window"
 
 log "Konec and the farewell box"
 click_park $((MAIN_X + ${BTN_KONEC% *})) $((MAIN_Y + ${BTN_KONEC#* }))
