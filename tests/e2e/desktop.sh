@@ -263,30 +263,14 @@ farewell_shown()
 click_until "the farewell box" farewell_shown $((MAIN_X + ${BTN_KONEC% *})) $((MAIN_Y + ${BTN_KONEC#* }))
 grab konec
 keep farewell
-# Qt 6.4's Wayland client may hang in its own shutdown, after the game has
-# left its loop: the thread that reads the compositor's events waits for a
-# reader that has gone (the stack ends in ~QWaylandDisplay). That hang is
-# Qt's, seen under load on weston, mutter and KWin; the test says so loudly
-# and skips rather than fail on it. Where gdb is missing, the stack cannot
-# tell that hang from another way of not ending on Wayland, and the test
-# skips as well, as loudly. On X11 not ending fails.
-hung_in_qt_wayland_shutdown()
-{
-    [ "$SESSION_WAYLAND" = 1 ] || return 1
-    if ! command -v gdb >/dev/null; then
-        echo "gdb is missing: the game's stack cannot be read" >"$WORK/stack.txt"
-        return 0
-    fi
-    gdb -p "$GAME_PID" -batch -ex 'thread apply all bt' >"$WORK/stack.txt" 2>&1 || true
-    grep -q 'QWaylandDisplay::~QWaylandDisplay' "$WORK/stack.txt" &&
-        grep -q 'wl_display_read_events' "$WORK/stack.txt"
-}
+# On Wayland, Qt 6.4's own hang in its shutdown skips the test (lib.sh);
+# on X11 not ending fails.
 end=$(($(now_ms) + E2E_DEADLINE * 1000))
 while game_running; do
     if [ "$(now_ms)" -ge "$end" ]; then
-        if hung_in_qt_wayland_shutdown; then
+        if [ "$SESSION_WAYLAND" = 1 ] && hung_in_qt_wayland_shutdown; then
             kill -9 "$GAME_PID"
-            session_skip "the game did not end on Wayland, as Qt 6.4 hangs in its shutdown (~QWaylandDisplay waits for its event thread; the stack, where gdb could read it: $WORK/stack.txt); all else passed"
+            session_skip "$QT_WAYLAND_HANG"
         fi
         fail "the game did not end within ${E2E_DEADLINE}s of Konec and Enter"
     fi

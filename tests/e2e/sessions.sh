@@ -99,21 +99,64 @@ start_compositor()
     WM_PID=$!
 }
 
+# A compositor that a signal ends before it is ready (mutter 43 has crashed
+# so, once in some dozens of starts on a loaded machine) is started once
+# more, and the test says so; any other end, or a second one, fails.
+SESSION_RESTARTED=
 compositor_alive()
 {
-    kill -0 "$WM_PID" 2>/dev/null || fail "$SESSION ended: $(tail -n 30 "$WORK/$SESSION.log")"
+    kill -0 "$WM_PID" 2>/dev/null && return 0
+    local status=0
+    wait "$WM_PID" 2>/dev/null || status=$?
+    if [ "$status" -gt 128 ] && [ -z "$SESSION_RESTARTED" ]; then
+        SESSION_RESTARTED=1
+        mv "$WORK/$SESSION.log" "$WORK/$SESSION-crashed.log"
+        log "$SESSION ended by signal $((status - 128)) while starting (its log: $WORK/$SESSION-crashed.log); starting it once more"
+        rm -f "$XDG_RUNTIME_DIR/$SESSION_SOCKET" "$XDG_RUNTIME_DIR/$SESSION_SOCKET.lock"
+        launch_compositor
+        return 1
+    fi
+    fail "$SESSION ended (status $status): $(tail -n 30 "$WORK/$SESSION.log")"
 }
 
 wayland_ready()
 {
-    compositor_alive
+    compositor_alive || return 1
     [ -S "$XDG_RUNTIME_DIR/$SESSION_SOCKET" ]
 }
 
 x11_wm_ready()
 {
-    compositor_alive
+    compositor_alive || return 1
     "$E2E_TOOL" wmready
+}
+
+# Starts the session's compositor; KWin Wayland's copy is made by
+# start_session.
+launch_compositor()
+{
+    case $SESSION in
+    weston)
+        start_compositor weston weston --backend=x11-backend.so --use-pixman --width="${SESSION_SCREEN%x*}" --height="${SESSION_SCREEN#*x}" \
+            --socket=$SESSION_SOCKET --config="$WORK/weston.ini"
+        ;;
+    mutter-wayland)
+        # Nested: one X window of the screen's size shows the compositor's
+        # screen; no Xwayland, the game is a Wayland client.
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=$SESSION_SCREEN start_compositor mutter-wayland \
+            mutter --nested --wayland --no-x11 --wayland-display=$SESSION_SOCKET
+        ;;
+    mutter-x11)
+        start_compositor mutter-x11 mutter --x11 --replace
+        ;;
+    kwin-wayland)
+        start_compositor kwin-wayland "$WORK/kwin_wayland" --x11-display "$DISPLAY" --socket $SESSION_SOCKET \
+            --width "${SESSION_SCREEN%x*}" --height "${SESSION_SCREEN#*x}" --no-lockscreen --no-global-shortcuts
+        ;;
+    kwin-x11)
+        start_compositor kwin-x11 kwin_x11 --replace
+        ;;
+    esac
 }
 
 start_session()
@@ -158,32 +201,10 @@ start_session()
         start_openbox
         return
         ;;
-    weston)
-        write_weston_ini "$WORK/weston.ini"
-        start_compositor weston weston --backend=x11-backend.so --use-pixman --width="${SESSION_SCREEN%x*}" --height="${SESSION_SCREEN#*x}" \
-            --socket=$SESSION_SOCKET --config="$WORK/weston.ini"
-        ;;
-    mutter-wayland)
-        start_session_bus
-        # Nested: one X window of the screen's size shows the compositor's
-        # screen; no Xwayland, the game is a Wayland client.
-        MUTTER_DEBUG_DUMMY_MODE_SPECS=$SESSION_SCREEN start_compositor mutter-wayland \
-            mutter --nested --wayland --no-x11 --wayland-display=$SESSION_SOCKET
-        ;;
-    mutter-x11)
-        start_session_bus
-        start_compositor mutter-x11 mutter --x11 --replace
-        ;;
-    kwin-wayland)
-        start_session_bus
-        start_compositor kwin-wayland "$WORK/kwin_wayland" --x11-display "$DISPLAY" --socket $SESSION_SOCKET \
-            --width "${SESSION_SCREEN%x*}" --height "${SESSION_SCREEN#*x}" --no-lockscreen --no-global-shortcuts
-        ;;
-    kwin-x11)
-        start_session_bus
-        start_compositor kwin-x11 kwin_x11 --replace
-        ;;
+    mutter-wayland | mutter-x11 | kwin-wayland | kwin-x11) start_session_bus ;;
+    weston) write_weston_ini "$WORK/weston.ini" ;;
     esac
+    launch_compositor
     if [ "${SESSION#*-}" = wayland ] || [ "$SESSION" = weston ]; then
         wait_until "$SESSION" wayland_ready
         SESSION_WAYLAND=1
