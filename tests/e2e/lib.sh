@@ -603,7 +603,10 @@ click_until_window()
 
 # Opens the about window with "techinfo" and closes it with a click on its
 # surface; neither touches the game. Once this returns, the program has
-# handled all input given before, and any pause after a draw is over.
+# handled all input given before, any pause after a draw is over, and the
+# screen shows the main window again where the about window lay: its window
+# gone, the about window's picture stays on the screen until the main window
+# has repainted what it covered (no compositor keeps that for it).
 settle()
 {
     # shellcheck disable=SC2086
@@ -611,7 +614,9 @@ settle()
     # shellcheck disable=SC2086
     click_at $ABOUT_BARE
     wait_window_gone '^techinfo$'
+    wait_until "the main window repainted where the about window lay" about_picture_gone
 }
+about_picture_gone() { grab settled; bbox 160 160 164; [ "$BOX_W" -eq 0 ]; }
 
 # Clicks "Sportka" until its box comes up, closes the box with Enter and waits
 # until it is gone. It also makes Sportka the chosen game, which plays nothing.
