@@ -65,29 +65,40 @@ main_whole() { grab main; bbox 0 0 128; [ "${BOX_W}x$BOX_H" = "${MAIN_W}x$MAIN_H
 # is: on X11 the game's own window, read from the X server, holds its
 # picture (the desktop does not show it) or not (the game has not drawn it),
 # and the game's stacks (kept in stack.txt) say where its main thread is.
-why_main_not_whole()
+# mutter 43 on X11, under heavy load, has once in some hundreds of starts
+# framed the window and shown none of its client area for good, while the
+# game's own window held the whole picture and the game waited in its event
+# loop. That fault is the desktop's: where the screen shows no navy at all
+# and the game's own window is whole, the test says so loudly and skips.
+main_not_whole()
 {
-    local own navy
+    local own="" own_box="" stack=""
     if [ "$SESSION_WAYLAND" = 0 ]; then
         own=$(xdotool search --pid "$GAME_PID" --name 'Brynzak' 2>/dev/null | head -n 1 || true)
         if [ -n "$own" ] && import -silent -window "$own" "$WORK/own.ppm" 2>/dev/null; then
-            navy=$(count_where "$WORK/own.ppm" 0 0 "$MAIN_W" "$MAIN_H" "$IS_NAVY")
-            printf 'the game'"'"'s own window %s holds %s navy pixels (the screen shows %s); ' "$own" "$navy" \
-                "$(count_where "$SHOT" 0 0 1280 1024 "$IS_NAVY")"
-        else
-            printf 'the game has no window of its own that the X server can read; '
+            own_box=$("$E2E_TOOL" bbox "$WORK/own.ppm" 0 0 128) || own_box=
         fi
     fi
     if command -v gdb >/dev/null; then
         gdb -p "$GAME_PID" -batch -ex 'thread apply 1 bt 12' >"$WORK/stack.txt" 2>&1 || true
-        printf 'its main thread in: %s' "$(grep -o ' in [^ ]* ' "$WORK/stack.txt" | head -n 6 | tr -s ' \n' ' ')"
+        stack="; its main thread in: $(grep -o ' in [^ ]* ' "$WORK/stack.txt" | head -n 6 | tr -s ' \n' ' ')"
     fi
+    if [ "$BOX_W" -eq 0 ] && [ "$own_box" = "0 0 $MAIN_W $MAIN_H" ]; then
+        session_skip "$SESSION shows none of the main window's client area, which the game has drawn whole: its own window $own, read from the X server, holds it (own.ppm; the screen: main.ppm, in $WORK)$stack"
+    fi
+    if [ "$SESSION_WAYLAND" = 1 ]; then
+        own="the game's own window is not read on Wayland"
+    elif [ -z "$own" ]; then
+        own="the game has no window of its own that the X server can read"
+    else
+        own="the game's own window $own holds a navy area of ${own_box:-none} (own.ppm)"
+    fi
+    fail "no whole client area of the main window within ${E2E_DEADLINE}s (the navy area on the screen: ${BOX_W}x$BOX_H); $own$stack"
 }
 end=$(($(now_ms) + E2E_DEADLINE * 1000))
 until main_whole; do
     game_running || fail "the game ended while waiting for its main window"
-    [ "$(now_ms)" -lt "$end" ] ||
-        fail "no whole client area of the main window within ${E2E_DEADLINE}s (the navy area on the screen: ${BOX_W}x$BOX_H); $(why_main_not_whole)"
+    [ "$(now_ms)" -lt "$end" ] || main_not_whole
     sleep 0.05
 done
 MAIN_X=$BOX_X MAIN_Y=$BOX_Y
