@@ -100,7 +100,7 @@ start_compositor()
 }
 
 # A compositor that a signal ends before it is ready (mutter 43 has crashed
-# so, once in some dozens of starts on a loaded machine) is started once
+# so, once in some hundreds of starts on a loaded machine) is started once
 # more, and the test says so; any other end, or a second one, fails.
 SESSION_RESTARTED=
 compositor_alive()
