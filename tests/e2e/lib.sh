@@ -128,8 +128,6 @@ wait_until()
 
 # --- the X server and the game ----------------------------------------------
 
-# Starts Xvfb on the first free display number, which it reports itself once
-# it takes connections, and points DISPLAY at it.
 # write_weston_ini FILE: weston's settings for the tests, a grey background
 # without panel, screen lock or animations.
 write_weston_ini()
@@ -146,6 +144,8 @@ startup-animation=none
 INI
 }
 
+# Starts Xvfb on the first free display number, which it reports itself once
+# it takes connections, and points DISPLAY at it.
 start_x()
 {
     # A second server of the same test must not find the first one's number.
